@@ -1,0 +1,170 @@
+// The kit: every window, picture, text, sound, input, clock, chance and file operation the game
+// calls, under the names the game uses. Only platform/ sees SDL; game code includes this header.
+//
+// Supports: one 800x600 back buffer scaled into a resizable window (Alt+Enter for fullscreen),
+// BMP and PNG pictures with a load-time colour key, alpha blending, filled boxes, anti-aliased
+// Shift-JIS text through fontconfig faces, Ogg Vorbis effects and looping music on many channels,
+// the keyboard by kit key codes, mouse position/buttons/click log, a millisecond clock, a seeded
+// random generator and CR LF line reading from files below the data folder.
+// FIXME: archive files ("dat") are accepted as a setting but never opened; loose files only.
+//
+// Handles are non-zero ints, tagged by kind so that one handle never names two things; a failed
+// picture, sound or font load returns -1 and a failed file open returns 0, and both may be passed
+// back to any operation, which then does nothing.
+#pragma once
+
+#include <cstdint>
+
+#ifndef TRUE
+#define TRUE 1
+#endif
+#ifndef FALSE
+#define FALSE 0
+#endif
+
+constexpr int DX_SCREEN_BACK = -2;
+
+constexpr int DX_BLENDMODE_NOBLEND = 0;
+constexpr int DX_BLENDMODE_ALPHA = 1;
+
+constexpr int DX_PLAYTYPE_NORMAL = 0;  // the kit plays it through (we never block; same as BACK)
+constexpr int DX_PLAYTYPE_BACK = 1;    // plays in the background
+constexpr int DX_PLAYTYPE_LOOP = 3;    // loops until stopped
+
+constexpr int DX_FONTTYPE_NORMAL = 0;
+constexpr int DX_FONTTYPE_ANTIALIASING = 2;
+
+constexpr int MOUSE_INPUT_LEFT = 1;
+constexpr int MOUSE_INPUT_RIGHT = 2;
+constexpr int MOUSE_INPUT_MIDDLE = 4;
+
+// Key codes of GetHitKeyStateAll (the ones the game reads; the rest of the keyboard is mapped too).
+constexpr int KEY_INPUT_ESCAPE = 1;
+constexpr int KEY_INPUT_BACK = 14;
+constexpr int KEY_INPUT_RETURN = 28;
+constexpr int KEY_INPUT_LCONTROL = 29;
+constexpr int KEY_INPUT_RCONTROL = 157;
+
+// ---- window and screen -------------------------------------------------------------------
+// Window (TRUE) or full screen (FALSE) at start; Alt+Enter toggles later.
+int ChangeWindowMode(int windowed);
+// The back buffer size and colour depth; the refresh rate is the pacing goal.
+int SetGraphMode(int width, int height, int colourBits, int refreshRate);
+// Shift-JIS caption, shown converted to UTF-8.
+int SetMainWindowText(const char* sjisCaption);
+// Icon by resource id; the platform's own icon picture stands for every id.
+int SetWindowIconID(int id);
+// TRUE keeps the system cursor visible over the window.
+int SetMouseDispFlag(int visible);
+// The kit writes no log of its own either way; kept for the start-up order.
+int SetOutApplicationLogValidFlag(int valid);
+// Opens the window, renderer and audio; -1 (with one line on stderr) when no display is there.
+int DxLib_Init();
+// Releases every handle and closes SDL; handles used afterwards are ignored.
+int DxLib_End();
+// Pumps window events; non-zero once the window was closed or the kit wants to quit.
+int ProcessMessage();
+// Only DX_SCREEN_BACK is supported: all drawing goes to the back buffer.
+int SetDrawScreen(int screen);
+// Presents the back buffer, paced at the display refresh (vsync) or a 60 Hz limiter.
+int ScreenFlip();
+// Clears the back buffer to black.
+int ClearDrawScreen();
+
+// ---- pictures ----------------------------------------------------------------------------
+// Loads BMP or PNG; pixels of the current transparent colour become see-through when drawn
+// with transparency on. -1 on failure.
+int LoadGraph(const char* path, int notUse3D = FALSE);
+// Releases a picture handle.
+int DeleteGraph(int handle);
+// The transparent colour applied to pictures loaded from now on (initially black).
+int SetTransColor(int red, int green, int blue);
+// Size of a picture; -1 (outputs untouched) for a bad handle.
+int GetGraphSize(int handle, int* width, int* height);
+// Draws at whole pixels; transFlag TRUE skips key-colour pixels and keeps PNG alpha.
+int DrawGraph(int x, int y, int handle, int transFlag);
+// Draws at a sub-pixel position.
+int DrawGraphF(float x, float y, int handle, int transFlag);
+// Blend for later draws: DX_BLENDMODE_NOBLEND, or DX_BLENDMODE_ALPHA with param 0..255.
+int SetDrawBlendMode(int mode, int param);
+// Box from (x1, y1) to (x2, y2), right and bottom excluded; filled or outlined.
+int DrawBox(int x1, int y1, int x2, int y2, unsigned int colour, int fillFlag);
+// Colour value for red, green, blue 0..255.
+unsigned int GetColor(int red, int green, int blue);
+
+// ---- text --------------------------------------------------------------------------------
+// Font by face name (Shift-JIS) and pixel size; a face the machine lacks falls back to a
+// Japanese gothic face. thick -1 means the default weight. -1 on failure.
+int CreateFontToHandle(const char* face, int size, int thick, int fontType, int charSet = -1,
+                       int edgeSize = -1, int italic = FALSE, int handle = -1);
+// Reports the font's size (and optionally its thickness); -1 for a bad handle.
+int GetFontStateToHandle(char* faceOut, int* size, int* thick, int fontHandle);
+// Drawn width in pixels of len bytes of Shift-JIS text; -1 for a bad handle.
+int GetDrawStringWidthToHandle(const char* sjisText, int len, int fontHandle, int vertical = FALSE);
+// Draws printf-formatted Shift-JIS text with its top-left at (x, y).
+int DrawFormatStringToHandle(int x, int y, unsigned int colour, int fontHandle, const char* format, ...);
+
+// ---- sound -------------------------------------------------------------------------------
+// Decodes an Ogg Vorbis (or WAV) file. -1 on failure.
+int LoadSoundMem(const char* path, int bufferNum = 3, int unionHandle = -1);
+// A new handle sharing the decoded data of handle; no file access. -1 on failure.
+int DuplicateSoundMem(int handle, int bufferNum = 3);
+// Stops and releases a sound handle.
+int DeleteSoundMem(int handle);
+// Starts the sound from the top (the only position we keep); a handle plays once at a time.
+int PlaySoundMem(int handle, int playType, int topPositionFlag = TRUE);
+// Stops the sound if it plays.
+int StopSoundMem(int handle);
+// 1 while the sound plays, 0 when it does not, -1 for a bad handle.
+int CheckSoundMem(int handle);
+// Volume 0..255 of the handle, for its next and current play.
+int ChangeVolumeSoundMem(int volume, int handle);
+
+// ---- input -------------------------------------------------------------------------------
+// Fills 256 bytes, 1 for every key code held, 0 otherwise.
+int GetHitKeyStateAll(char* keyStates);
+// The oldest logged click inside the window (button mask and position); 0 when there is one,
+// -1 when the log is empty. logDelete TRUE removes it.
+int GetMouseInputLog(int* button, int* clickX, int* clickY, int logDelete);
+// Cursor position in back-buffer pixels; 0 on success.
+int GetMousePoint(int* x, int* y);
+// Mask of the buttons held now (MOUSE_INPUT_*).
+int GetMouseInput();
+
+// ---- time and chance ---------------------------------------------------------------------
+// Milliseconds since an arbitrary start.
+int GetNowCount();
+// A random integer from 0 to max inclusive.
+int GetRand(int max);
+
+// ---- files -------------------------------------------------------------------------------
+// Relative paths are found in the working directory, or, when it has no data folder, beside
+// the executable.
+int SetUseDXArchiveFlag(int flag);
+int SetDXArchiveExtension(const char* extension);
+// While TRUE, files opened are opened asynchronously.
+int SetUseASyncLoadFlag(int flag);
+// Number of asynchronous opens not yet finished.
+int GetASyncLoadNum();
+// 0 ready, 1 still loading, -1 error or unknown handle (any handle kind).
+int CheckHandleASyncLoad(int handle);
+// Opens a file for reading; 0 when it cannot be opened.
+int FileRead_open(const char* path, int async = FALSE);
+// Reads one line of at most size - 1 bytes into buf, NUL-terminated. A line ends only at CR LF,
+// which is removed; a longer line comes back in pieces. Returns the byte count, -1 at end of file.
+int FileRead_gets(char* buf, int size, int handle);
+// Non-zero when nothing is left to read.
+int FileRead_eof(int handle);
+// Closes a file handle.
+int FileRead_close(int handle);
+
+struct FILEINFO {
+  char Name[260];  // the entry's file name, no folder
+  int DirFlag;     // 1 for a folder
+  long long Size;
+};
+// Lists the entries matching a "folder/*.ext" pattern, sorted by name; -1 when none or no folder.
+int FileRead_findFirst(const char* pattern, FILEINFO* info);
+// The next entry; -1 when there are no more.
+int FileRead_findNext(int findHandle, FILEINFO* info);
+int FileRead_findClose(int findHandle);

@@ -1,0 +1,140 @@
+// Private to platform/: the one kit state shared by the kit's files. Not for game code.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/TestDriver.h"
+
+namespace kit {
+
+// Handles carry their kind in the top bits so no two kinds share a value and 0 is never one.
+enum class HandleKind : int { Graph = 1, Sound = 2, Font = 3, File = 4, Find = 5 };
+constexpr int kHandleKindShift = 24;
+inline int MakeHandle(HandleKind kind, int index) {
+  return (static_cast<int>(kind) << kHandleKindShift) | (index + 1);
+}
+inline bool HandleIs(int handle, HandleKind kind) {
+  return handle > 0 && (handle >> kHandleKindShift) == static_cast<int>(kind);
+}
+inline int HandleIndex(int handle) { return (handle & ((1 << kHandleKindShift) - 1)) - 1; }
+
+// A loaded picture. keyed has key-colour pixels see-through (alpha 0) and PNG alpha kept;
+// opaque draws every pixel as stored. Both are made at load so a frame never uploads.
+struct Picture {
+  SDL_Texture* keyed = nullptr;
+  SDL_Texture* opaque = nullptr;
+  int width = 0;
+  int height = 0;
+  std::string path;
+};
+
+// Decoded sound data shared by a master handle and its duplicates.
+struct SoundData {
+  Uint8* samples = nullptr;  // in the mixer's output format
+  Uint32 bytes = 0;
+  int lengthMs = 0;          // play time, for the headless clock
+  std::string path;
+  ~SoundData();
+};
+
+struct Sound {
+  std::shared_ptr<SoundData> data;
+  int volume = 255;
+  int channel = -1;      // mixer channel while playing
+  bool looping = false;
+  int startedMs = -1;    // headless clock at the last play; -1 when stopped
+};
+
+struct Font;  // platform/KitFont.cpp
+
+struct File;  // platform/KitFile.cpp
+
+struct State {
+  // ---- set before DxLib_Init ----
+  bool windowed = true;
+  int width = 800;
+  int height = 600;
+  int refreshRate = 60;
+  bool cursorVisible = true;
+  std::string captionUtf8;
+
+  // ---- running ----
+  bool initialised = false;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* backBuffer = nullptr;  // all drawing goes here; ScreenFlip scales it to the window
+  bool vsync = false;
+  Uint64 lastFlipTicks = 0;
+  bool quitRequested = false;
+  bool audioOpen = false;
+
+  // drawing state
+  int blendMode = 0;
+  int blendParam = 255;
+  Uint8 transRed = 0, transGreen = 0, transBlue = 0;
+
+  // handle tables: a released slot holds nullptr and is never reused within a run
+  std::vector<std::unique_ptr<Picture>> pictures;
+  std::vector<std::unique_ptr<Sound>> sounds;
+  std::vector<std::unique_ptr<Font>> fonts;
+  std::vector<std::unique_ptr<File>> files;
+
+  // input as seen by the last ProcessMessage
+  Uint8 keys[256] = {};
+  int mouseX = 0, mouseY = 0;  // back-buffer pixels
+  bool mouseInside = false;
+  int mouseButtons = 0;
+  struct Click { int button, x, y; };
+  std::vector<Click> clickLog;
+
+  // files
+  bool asyncFlag = false;
+  std::string dataRoot;  // prefix for relative paths ("" = working directory)
+
+  // chance: xorshift128+
+  uint64_t rand0 = 0x9E3779B97F4A7C15ull, rand1 = 0xBF58476D1CE4E5B9ull;
+
+  // ---- headless test driver ----
+  bool headless = false;
+  testdriver::Options driverOptions;
+  int clockMs = 0;
+  int asyncDelayFrames = 0;
+  int flipCount = 0;
+  std::vector<testdriver::DrawRecord> draws;
+  std::vector<testdriver::SoundRecord> soundLog;
+};
+
+// The one kit state of the process.
+State& Get();
+
+// Milliseconds: the test clock when headless, otherwise real time since start.
+int NowMs();
+
+// Converts Shift-JIS (CP932) bytes to UTF-8; invalid bytes become U+FFFD.
+std::string SjisToUtf8(const char* text, size_t length);
+inline std::string SjisToUtf8(const std::string& text) { return SjisToUtf8(text.data(), text.size()); }
+
+// Resolves a game-relative path to where the data lives.
+std::string ResolvePath(const std::string& path);
+
+// Kit parts set up and torn down by DxLib_Init / DxLib_End.
+void InitPictures();
+void ShutdownPictures();
+void InitFonts();
+void ShutdownFonts();
+bool InitSound();
+void ShutdownSound();
+void ShutdownFiles();
+
+// Records a draw when the driver is recording.
+void RecordDraw(const testdriver::DrawRecord& record);
+// Records a sound event when the driver is recording.
+void RecordSound(testdriver::SoundRecord::Kind kind, int handle, const std::string& path, int playType);
+
+}  // namespace kit

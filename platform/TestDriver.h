@@ -1,0 +1,82 @@
+// Test driver: for tests and tools only. Runs the real kit headless (SDL's offscreen video and
+// dummy audio drivers, software renderer) with the clock, keyboard, mouse and chance set by the
+// caller, and records the kit calls tests assert on. Enable it before DxLib_Init.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace testdriver {
+
+struct Options {
+  // No picture is uploaded or drawn and nothing is recorded: for the match simulator.
+  bool nullRenderer = false;
+  // Keep a record of draws and sounds (tests read them).
+  bool record = true;
+};
+
+// Switches the kit to headless mode with a manual clock starting at 0 ms and GetRand seeded 1.
+void Enable(const Options& options = {});
+// True once Enable was called in this process.
+bool Enabled();
+
+// ---- inputs for the coming frames ---------------------------------------------------------
+// The value GetNowCount returns from now on.
+void SetClock(int ms);
+void AdvanceClock(int ms);
+// Holds or releases a key by kit key code.
+void SetKey(int code, bool down);
+void ReleaseAllKeys();
+// Cursor position in back-buffer pixels.
+void SetMouse(int x, int y);
+// Buttons held (MOUSE_INPUT_* mask); a newly pressed button inside the window is logged as a
+// click, as a real press would be.
+void SetMouseButtons(int mask);
+// Reseeds GetRand.
+void SeedRand(uint32_t seed);
+// Asynchronous file opens report "still loading" until this many more ScreenFlips have passed.
+void SetAsyncDelayFrames(int frames);
+// Makes ProcessMessage report that the window was closed.
+void RequestQuit();
+
+// ---- what the kit did ---------------------------------------------------------------------
+struct DrawRecord {
+  enum class Kind { Graph, Box, Text };
+  Kind kind = Kind::Graph;
+  int handle = 0;          // picture or font handle
+  float x = 0, y = 0;      // position as passed (DrawGraph's ints converted)
+  bool subPixel = false;   // drawn with DrawGraphF
+  bool trans = false;      // transparency flag
+  int blendMode = 0;       // blend mode and parameter in force
+  int blendParam = 0;
+  int x2 = 0, y2 = 0;      // DrawBox's far corner
+  unsigned int colour = 0; // box or text colour
+  std::string text;        // Shift-JIS text drawn
+};
+// Draws since the last ClearDrawScreen, in call order.
+const std::vector<DrawRecord>& Draws();
+
+struct SoundRecord {
+  enum class Kind { Play, Stop, Delete };
+  Kind kind = Kind::Play;
+  int handle = 0;
+  std::string path;  // file the decoded data came from
+  int playType = 0;
+  int atMs = 0;      // clock when it happened
+};
+// Sound plays, stops and deletions since the last ClearSounds.
+const std::vector<SoundRecord>& Sounds();
+void ClearSounds();
+
+// The file a picture or sound handle was loaded from ("" when unknown).
+std::string GraphPath(int handle);
+std::string SoundPath(int handle);
+
+// ---- the back buffer ----------------------------------------------------------------------
+// 0xRRGGBB of one back-buffer pixel as drawn so far this frame.
+uint32_t ReadPixel(int x, int y);
+// Saves the back buffer as a PNG; false on failure.
+bool SavePng(const std::string& path);
+
+}  // namespace testdriver
