@@ -1,5 +1,7 @@
 #include "Picture.h"
 
+#include <png.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -104,24 +106,42 @@ void Picture::SaveBmp(const std::string& path, const KeyRule& rule) const {
 
 void Picture::SavePng(const std::string& path, const Rgb matte) const {
   cairo_surface_flush(surface_);
-  cairo_surface_t* opaque = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_);
   const unsigned char* src = cairo_image_surface_get_data(surface_);
-  unsigned char* dst = cairo_image_surface_get_data(opaque);
-  const int srcStride = cairo_image_surface_get_stride(surface_);
-  const int dstStride = cairo_image_surface_get_stride(opaque);
+  const int stride = cairo_image_surface_get_stride(surface_);
+  std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width_) * height_ * 3);
+  std::vector<png_bytep> rows(static_cast<std::size_t>(height_));
   for (int y = 0; y < height_; ++y) {
-    const auto* in = reinterpret_cast<const std::uint32_t*>(src + y * srcStride);
-    auto* outRow = reinterpret_cast<std::uint32_t*>(dst + y * dstStride);
+    const auto* in = reinterpret_cast<const std::uint32_t*>(src + y * stride);
+    std::uint8_t* out = rgb.data() + static_cast<std::size_t>(y) * width_ * 3;
+    rows[static_cast<std::size_t>(y)] = out;
     for (int x = 0; x < width_; ++x) {
       const Rgb c = AvoidKeys(Resolve(in[x], matte, 0).colour);
-      outRow[x] = 0xff000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+      out[3 * x] = c.r;
+      out[3 * x + 1] = c.g;
+      out[3 * x + 2] = c.b;
     }
   }
-  cairo_surface_mark_dirty(opaque);
   MakeParentFolders(path);
-  const cairo_status_t status = cairo_surface_write_to_png(opaque, path.c_str());
-  cairo_surface_destroy(opaque);
-  if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot write " + path);
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) throw std::runtime_error("cannot write " + path);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!png || !info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    std::fclose(f);
+    throw std::runtime_error("cannot encode " + path);
+  }
+  png_init_io(png, f);
+  // Fast settings: these pictures are many and large, and the game reads them once.
+  png_set_compression_level(png, 3);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB | PNG_FILTER_UP);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width_), static_cast<png_uint_32>(height_), 8, PNG_COLOR_TYPE_RGB,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+  png_write_info(png, info);
+  png_write_image(png, rows.data());
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  if (std::fclose(f) != 0) throw std::runtime_error("cannot write " + path);
 }
 
 void Picture::SavePngWithAlpha(const std::string& path) const {

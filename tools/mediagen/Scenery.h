@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <string>
+
+// Backgrounds of the story and the menus: the places of Velmora at a time of day.
+enum class Place { Hall, Street, Room, Sky, Garden, Table, Plain };
+enum class TimeOfDay { Day, Evening, Night };
+
+struct SceneSpec {
+  Place place = Place::Hall;
+  TimeOfDay time = TimeOfDay::Night;
+  std::string seed;  // varies windows, stars, clouds
+};
+
+// Reads a place and a time from words in a description (English or Japanese); the seed
+// picks a place when no word names one.
+SceneSpec SceneFromText(const std::string& text, const std::string& seed);
+// Paints the scene over (0, 0, w, h).
+void DrawScene(cairo_t* cr, const SceneSpec& spec, double w, double h);
