@@ -4,6 +4,7 @@
 #include "Palette.h"
 #include "Shapes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -25,7 +26,7 @@ std::vector<Stat> ActionStats(const CardInfo& c) {
   if (c.draw) stats.push_back({emblems::Pictogram::Cards, c.draw, "カード"});
   if (c.actions) stats.push_back({emblems::Pictogram::Bolt, c.actions, "アクション"});
   if (c.buys) stats.push_back({emblems::Pictogram::Bag, c.buys, "購入"});
-  if (c.resource) stats.push_back({emblems::Pictogram::Coins, c.resource, "資源"});
+  if (c.resource) stats.push_back({emblems::Pictogram::Drop, c.resource, "資源"});
   return stats;
 }
 
@@ -76,28 +77,28 @@ const char* KindLabel(const CardKind kind) {
 emblems::Pictogram PictogramOf(const CardInfo& card, int& count) {
   using P = emblems::Pictogram;
   count = 1;
-  // Cards with effects of their own get a picture of that effect.
+  // The cards with effects of their own (fixed by id) get a picture of that effect.
   switch (card.id) {
-    case 8: return P::Podium;
+    case 8: return P::Wind;
     case 9: return P::Recycle;
-    case 10: return P::Upgrade;
-    case 12: return P::Thorns;
-    case 13: return P::Dagger;
-    case 15: return P::Grab;
+    case 10: return P::Cauldron;
+    case 12: return P::Rain;
+    case 13: return P::Fairy;
+    case 15: return P::Cat;
     default: break;
   }
   switch (KindOf(card)) {
     case CardKind::Resource:
-      count = card.resource <= 1 ? 1 : card.resource <= 2 ? 2 : 3;
-      return P::Coins;
+      count = std::clamp(card.resource, 1, 3);
+      return P::Drop;
     case CardKind::Victory:
-      return card.victory <= 1 ? P::House : card.victory <= 3 ? P::Manor : P::Castle;
+      return card.victory <= 1 ? P::Flower : card.victory <= 3 ? P::Basket : P::Wreath;
     default: break;
   }
-  if (card.draw >= 2) { count = card.draw; return P::Cards; }
+  if (card.draw >= 3) return P::Book;
   if (card.actions >= 2) return P::Bolt;
   if (card.buys >= 1) return P::Bag;
-  if (card.resource >= 1) { count = card.resource; return P::Coins; }
+  if (card.draw >= 2) return P::Star;
   count = std::max(1, card.draw);
   return P::Cards;
 }
@@ -177,7 +178,7 @@ void DrawFace(cairo_t* cr, const CardInfo& card, const double x, const double y,
   if (kind == CardKind::Resource || kind == CardKind::Victory) {
     const bool res = kind == CardKind::Resource;
     const int value = res ? card.resource : card.victory;
-    if (res) emblems::DrawPictogram(cr, emblems::Pictogram::Coins, 17, 68.5, 7.5, palette::kResource, palette::kInk);
+    if (res) emblems::DrawPictogram(cr, emblems::Pictogram::Drop, 17, 68.5, 8, palette::kResource, palette::kInk, std::clamp(card.resource, 1, 3));
     else {
       shapes::Star(cr, 17, 69, 8, 3.6, 5);
       palette::kVictory.Use(cr);
@@ -261,7 +262,7 @@ void DrawLarge(cairo_t* cr, const CardInfo& card, const double x, const double y
   word.face = lettering::kFace;
   if (kind == CardKind::Resource || kind == CardKind::Victory) {
     const bool res = kind == CardKind::Resource;
-    if (res) emblems::DrawPictogram(cr, emblems::Pictogram::Coins, 70, 232, 16, palette::kResource, palette::kInk);
+    if (res) emblems::DrawPictogram(cr, emblems::Pictogram::Drop, 70, 232, 17, palette::kResource, palette::kInk, std::clamp(card.resource, 1, 3));
     else {
       shapes::Star(cr, 70, 233, 17, 7.5, 5);
       palette::kVictory.Use(cr);

@@ -14,7 +14,8 @@ namespace emblems {
 void DrawEmblem(cairo_t* cr, std::string_view name, double cx, double cy, double r, Rgb fill,
                 Rgb outline);
 
-enum class Pictogram { Coins, House, Manor, Castle, Cards, Bolt, Bag, Podium, Recycle, Upgrade, Thorns, Dagger, Grab };
+// Drop: the resource drops (count 1 copper, 2 silver, 3 gold, 0 plain in the fill colour).
+enum class Pictogram { Drop, Flower, Basket, Wreath, Cards, Bolt, Bag, Wind, Recycle, Cauldron, Book, Rain, Fairy, Cat, Star };
 
 // Draws a card pictogram; `count` varies it (number of coins, of cards fanned).
 void DrawPictogram(cairo_t* cr, Pictogram what, double cx, double cy, double r, Rgb fill,

@@ -1,5 +1,7 @@
 #include "Picture.h"
 
+#include "Palette.h"
+
 #include <png.h>
 
 #include <cstdint>
@@ -105,7 +107,12 @@ void Picture::SaveBmp(const std::string& path, const KeyRule& rule) const {
 }
 
 void Picture::SavePng(const std::string& path, const Rgb matte) const {
+  SavePng(path, KeyRule{false, palette::kKeyBlack, matte});
+}
+
+void Picture::SavePng(const std::string& path, const KeyRule& rule) const {
   cairo_surface_flush(surface_);
+  const int threshold = rule.keyed ? kCoverageThreshold : 0;
   const unsigned char* src = cairo_image_surface_get_data(surface_);
   const int stride = cairo_image_surface_get_stride(surface_);
   std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width_) * height_ * 3);
@@ -115,7 +122,8 @@ void Picture::SavePng(const std::string& path, const Rgb matte) const {
     std::uint8_t* out = rgb.data() + static_cast<std::size_t>(y) * width_ * 3;
     rows[static_cast<std::size_t>(y)] = out;
     for (int x = 0; x < width_; ++x) {
-      const Rgb c = AvoidKeys(Resolve(in[x], matte, 0).colour);
+      const Pixel px = Resolve(in[x], rule.matte, threshold);
+      const Rgb c = px.covered ? AvoidKeys(px.colour) : rule.key;
       out[3 * x] = c.r;
       out[3 * x + 1] = c.g;
       out[3 * x + 2] = c.b;

@@ -30,6 +30,8 @@ class Picture {
   void SaveBmp(const std::string& path, const KeyRule& rule) const;
   // Writes an opaque PNG, blended over `matte`; no pixel is left in any key colour.
   void SavePng(const std::string& path, Rgb matte) const;
+  // Writes an RGB PNG whose transparent pixels are the rule's key colour (story sprites).
+  void SavePng(const std::string& path, const KeyRule& rule) const;
   // Writes a PNG that keeps its alpha channel (the window icon).
   void SavePngWithAlpha(const std::string& path) const;
 

@@ -64,10 +64,13 @@ void Clouds(cairo_t* cr, Rng& rng, const double w, const double h, const Rgb col
 }
 
 // Rows of tall narrow houses with steep roofs; lit windows at night.
-void Skyline(cairo_t* cr, Rng& rng, const double w, const double ground, const Rgb body, const bool lit,
+void Skyline(cairo_t* cr, Rng& rng, const double w, const double ground, const Rgb shade, const bool lit,
              const double scale) {
+  // By day the houses show their painted fronts; by night they are silhouettes.
+  static const Rgb kFronts[] = {{236, 214, 180}, {214, 140, 110}, {236, 180, 170}, {190, 206, 200}, {240, 226, 150}};
   double x = -20;
   while (x < w + 20) {
+    const Rgb body = lit ? shade : kFronts[rng.Below(5)].Mix(shade, 0.35);
     const double bw = rng.Range(50, 110) * scale, bh = rng.Range(120, 260) * scale;
     const double top = ground - bh;
     cairo_new_path(cr);
@@ -83,7 +86,7 @@ void Skyline(cairo_t* cr, Rng& rng, const double w, const double ground, const R
       for (double wx = x + 10 * scale; wx < x + bw - 18 * scale; wx += 22 * scale) {
         if (rng.Unit() < (lit ? 0.45 : 0.2)) {
           cairo_rectangle(cr, wx, wy, 10 * scale, 16 * scale);
-          (lit ? Rgb{255, 206, 110} : body.Lighter(0.25)).Use(cr, lit ? 0.9 : 0.8);
+          (lit ? Rgb{255, 206, 110} : Rgb{90, 120, 150}).Use(cr, 0.9);
           cairo_fill(cr);
         }
       }
@@ -107,6 +110,31 @@ void Lantern(cairo_t* cr, const double x, const double y, const double s) {
   cairo_fill(cr);
 }
 
+void Sea(cairo_t* cr, const TimeOfDay time, const double w, const double top, const double bottom) {
+  const Sky sky = SkyOf(time);
+  cairo_rectangle(cr, 0, top, w, bottom - top);
+  shapes::FillVertical(cr, top, bottom, sky.horizon.Mix({40, 110, 160}, 0.5), {30, 70, 120});
+  cairo_new_path(cr);
+  for (double y = top + 6; y < bottom; y += 9)
+    for (double x = std::fmod(y * 7.3, 60.0) - 60; x < w; x += 60) {
+      cairo_move_to(cr, x, y);
+      cairo_line_to(cr, x + 22, y);
+    }
+  Rgb{255, 255, 255}.Use(cr, time == TimeOfDay::Evening ? 0.35 : 0.25);
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+}
+
+// Flower boxes under windows: the town is known for them.
+void FlowerDots(cairo_t* cr, Rng& rng, const double x, const double y, const double w, const double h, const int n) {
+  static const Rgb kPetals[] = {{240, 110, 140}, {250, 210, 90}, {250, 246, 250}, {190, 140, 230}, {240, 150, 80}};
+  for (int i = 0; i < n; ++i) {
+    cairo_arc(cr, rng.Range(x, x + w), rng.Range(y, y + h), rng.Range(1.5, 3.5) * (w > 200 ? 1.4 : 1.0), 0, 2 * M_PI);
+    kPetals[rng.Below(5)].Use(cr, 0.9);
+    cairo_fill(cr);
+  }
+}
+
 void Street(cairo_t* cr, const SceneSpec& spec, Rng& rng, const double w, const double h) {
   const double ground = h * 0.72;
   SkyGradient(cr, spec.time, w, h, ground);
@@ -118,6 +146,7 @@ void Street(cairo_t* cr, const SceneSpec& spec, Rng& rng, const double w, const 
   }
   const bool night = spec.time != TimeOfDay::Day;
   const Sky sky = SkyOf(spec.time);
+  if (spec.seaView) Sea(cr, spec.time, w, ground - h * 0.3, ground - h * 0.12);
   Skyline(cr, rng, w, ground, sky.top.Mix({20, 20, 30}, 0.5), night, h / 600 * 0.8);
   Skyline(cr, rng, w, ground + h * 0.04, sky.top.Mix({30, 24, 30}, 0.75), night, h / 600 * 1.15);
   // Cobbled street running towards the viewer.
@@ -130,6 +159,7 @@ void Street(cairo_t* cr, const SceneSpec& spec, Rng& rng, const double w, const 
     }
   Rgb{120, 110, 112}.Use(cr, night ? 0.25 : 0.4);
   cairo_fill(cr);
+  if (!night) FlowerDots(cr, rng, 0, ground - h * 0.02, w, h * 0.05, 160);
   Lantern(cr, w * 0.12, ground - h * 0.12, h * 0.02);
   Lantern(cr, w * 0.88, ground - h * 0.1, h * 0.02);
 }
@@ -354,36 +384,300 @@ void Table(cairo_t* cr, Rng& rng, const double w, const double h) {
   }
 }
 
+void Boat(cairo_t* cr, const double x, const double y, const double s, const Rgb hull) {
+  cairo_move_to(cr, x - 40 * s, y);
+  cairo_line_to(cr, x + 40 * s, y);
+  cairo_line_to(cr, x + 28 * s, y + 16 * s);
+  cairo_line_to(cr, x - 30 * s, y + 16 * s);
+  cairo_close_path(cr);
+  hull.Use(cr);
+  cairo_fill(cr);
+  cairo_rectangle(cr, x - 1.5 * s, y - 60 * s, 3 * s, 60 * s);
+  Rgb{80, 60, 50}.Use(cr);
+  cairo_fill(cr);
+  cairo_move_to(cr, x + 2 * s, y - 58 * s);
+  cairo_line_to(cr, x + 34 * s, y - 8 * s);
+  cairo_line_to(cr, x + 2 * s, y - 8 * s);
+  cairo_close_path(cr);
+  Rgb{246, 240, 226}.Use(cr);
+  cairo_fill(cr);
+}
+
+void Harbor(cairo_t* cr, const SceneSpec& spec, Rng& rng, const double w, const double h) {
+  const double horizon = h * 0.45;
+  SkyGradient(cr, spec.time, w, h, horizon);
+  if (spec.time == TimeOfDay::Evening) {
+    cairo_arc(cr, w * 0.7, horizon, h * 0.09, M_PI, 2 * M_PI);
+    Rgb{255, 200, 120}.Use(cr);
+    cairo_fill(cr);
+  }
+  Clouds(cr, rng, w, h * 0.8, spec.time == TimeOfDay::Night ? Rgb{70, 70, 110} : Rgb{255, 226, 210}, 0.45);
+  Sea(cr, spec.time, w, horizon, h * 0.78);
+  for (int i = 0; i < 4; ++i)
+    Boat(cr, w * (0.12 + 0.22 * i), h * (0.62 + 0.03 * (i % 2)), h / 600 * (1.0 + 0.1 * (i % 2)),
+         i % 2 ? Rgb{150, 60, 50} : Rgb{60, 90, 140});
+  // The pier with an ice-cream stall.
+  cairo_rectangle(cr, 0, h * 0.78, w, h * 0.22);
+  shapes::FillVertical(cr, h * 0.78, h, {150, 110, 76}, {96, 66, 44});
+  cairo_new_path(cr);
+  for (double x = 0; x < w; x += w / 16) {
+    cairo_move_to(cr, x, h * 0.78);
+    cairo_line_to(cr, x - w * 0.04, h);
+  }
+  Rgb{70, 46, 30}.Use(cr, 0.5);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  const double sx = w * 0.62, sy = h * 0.6;
+  cairo_rectangle(cr, sx, sy + h * 0.08, w * 0.18, h * 0.14);
+  Rgb{246, 236, 220}.Use(cr);
+  cairo_fill(cr);
+  for (int i = 0; i < 6; ++i) {
+    cairo_move_to(cr, sx - w * 0.01 + i * w * 0.033, sy);
+    cairo_line_to(cr, sx + w * 0.023 + i * w * 0.033, sy);
+    cairo_line_to(cr, sx + w * 0.023 + i * w * 0.033, sy + h * 0.07);
+    cairo_line_to(cr, sx - w * 0.01 + i * w * 0.033, sy + h * 0.07);
+    cairo_close_path(cr);
+    (i % 2 ? Rgb{246, 240, 230} : Rgb{230, 110, 140}).Use(cr);
+    cairo_fill(cr);
+  }
+  for (int i = 0; i < 3; ++i) {
+    const double cx = sx + w * (0.04 + 0.05 * i), cy = sy + h * 0.1;
+    cairo_move_to(cr, cx - w * 0.012, cy);
+    cairo_line_to(cr, cx, cy + h * 0.05);
+    cairo_line_to(cr, cx + w * 0.012, cy);
+    cairo_close_path(cr);
+    Rgb{220, 170, 100}.Use(cr);
+    cairo_fill(cr);
+    cairo_arc(cr, cx, cy - h * 0.005, w * 0.014, 0, 2 * M_PI);
+    static const Rgb kScoops[] = {{250, 200, 220}, {250, 246, 220}, {170, 230, 190}};
+    kScoops[i].Use(cr);
+    cairo_fill(cr);
+  }
+}
+
+void Market(cairo_t* cr, const SceneSpec& spec, Rng& rng, const double w, const double h) {
+  Street(cr, spec, rng, w, h);
+  static const Rgb kAwnings[] = {{220, 80, 80}, {70, 140, 200}, {240, 180, 60}, {90, 170, 100}, {200, 110, 190}};
+  for (int i = 0; i < 5; ++i) {
+    const double x = w * (0.02 + 0.2 * i), y = h * 0.5, sw = w * 0.17;
+    cairo_rectangle(cr, x, y + h * 0.08, sw, h * 0.2);
+    Rgb{140, 100, 70}.Use(cr);
+    cairo_fill(cr);
+    for (int k = 0; k < 6; ++k) {
+      cairo_rectangle(cr, x + k * sw / 6, y, sw / 6, h * 0.08);
+      (k % 2 ? Rgb{250, 246, 236} : kAwnings[i]).Use(cr);
+      cairo_fill(cr);
+    }
+    FlowerDots(cr, rng, x + 6, y + h * 0.1, sw - 12, h * 0.06, 40);
+  }
+}
+
+void TeaRoom(cairo_t* cr, const SceneSpec& spec, Rng& rng, const double w, const double h) {
+  Room(cr, spec, rng, w, h);
+  // Lace across the window and a round table laid for tea.
+  for (int i = 0; i < 14; ++i) {
+    cairo_arc(cr, w * 0.55 + i * w * 0.3 / 13, h * 0.14, w * 0.012, 0, M_PI);
+  }
+  Rgb{255, 255, 255}.Use(cr, 0.8);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  cairo_save(cr);
+  cairo_translate(cr, w * 0.45, h * 0.78);
+  cairo_scale(cr, w * 0.22, h * 0.06);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_restore(cr);
+  Rgb{250, 246, 240}.Use(cr);
+  cairo_fill(cr);
+  for (int i = 0; i < 2; ++i) {
+    const double cx = w * (0.36 + 0.18 * i), cy = h * 0.76;
+    cairo_rectangle(cr, cx - w * 0.02, cy - h * 0.04, w * 0.04, h * 0.04);
+    Rgb{240, 240, 250}.Use(cr);
+    cairo_fill(cr);
+    cairo_arc(cr, cx + w * 0.025, cy - h * 0.02, w * 0.008, -M_PI / 2, M_PI / 2);
+    Rgb{200, 180, 200}.Use(cr);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+  }
+  for (int i = 0; i < 5; ++i) {
+    cairo_arc(cr, w * (0.43 + 0.012 * i), h * (0.79 - 0.004 * (i % 2)), w * 0.009, 0, 2 * M_PI);
+    Rgb{210, 160, 100}.Use(cr);
+    cairo_fill(cr);
+  }
+}
+
+void Library(cairo_t* cr, Rng& rng, const double w, const double h) {
+  cairo_rectangle(cr, 0, 0, w, h);
+  shapes::FillVertical(cr, 0, h, {70, 52, 60}, {40, 28, 34});
+  cairo_new_path(cr);
+  // The skylight full of stars.
+  cairo_save(cr);
+  cairo_move_to(cr, w * 0.3, h * 0.05);
+  cairo_line_to(cr, w * 0.7, h * 0.05);
+  cairo_line_to(cr, w * 0.62, h * 0.38);
+  cairo_line_to(cr, w * 0.38, h * 0.38);
+  cairo_close_path(cr);
+  cairo_clip(cr);
+  SkyGradient(cr, TimeOfDay::Night, w, h * 0.4, h * 0.4);
+  Stars(cr, rng, w, h * 0.4);
+  cairo_restore(cr);
+  cairo_move_to(cr, w * 0.5, h * 0.05);
+  cairo_line_to(cr, w * 0.5, h * 0.38);
+  cairo_move_to(cr, w * 0.34, h * 0.2);
+  cairo_line_to(cr, w * 0.66, h * 0.2);
+  Rgb{90, 66, 50}.Use(cr);
+  cairo_set_line_width(cr, 4);
+  cairo_stroke(cr);
+  // Shelves and piles of books.
+  static const Rgb kSpines[] = {{150, 50, 50}, {50, 90, 140}, {60, 120, 70}, {170, 130, 50}, {110, 70, 130}};
+  for (const double sx : {0.02, 0.76}) {
+    for (int row = 0; row < 5; ++row) {
+      double x = w * sx;
+      const double y = h * (0.12 + row * 0.15);
+      while (x < w * (sx + 0.22)) {
+        const double bw = rng.Range(8, 16) * w / 800, bh = rng.Range(0.09, 0.12) * h;
+        cairo_rectangle(cr, x, y + h * 0.13 - bh, bw, bh);
+        kSpines[rng.Below(5)].Use(cr);
+        cairo_fill(cr);
+        x += bw + 1;
+      }
+      cairo_rectangle(cr, w * sx, y + h * 0.13, w * 0.22, h * 0.015);
+      Rgb{100, 70, 46}.Use(cr);
+      cairo_fill(cr);
+    }
+  }
+  for (int pile = 0; pile < 3; ++pile)
+    for (int k = 0; k < 6 - pile; ++k) {
+      const double x = w * (0.3 + 0.15 * pile) + rng.Range(-6, 6), y = h * 0.9 - k * h * 0.03;
+      cairo_rectangle(cr, x, y, w * 0.1, h * 0.028);
+      kSpines[rng.Below(5)].Use(cr);
+      cairo_fill(cr);
+    }
+  Lantern(cr, w * 0.7, h * 0.7, h * 0.02);
+}
+
+void Festival(cairo_t* cr, const SceneSpec& spec, Rng& rng, const double w, const double h) {
+  SceneSpec night = spec;
+  night.time = TimeOfDay::Night;
+  night.seaView = true;
+  Street(cr, night, rng, w, h);
+  // Strings of paper lanterns across the street.
+  for (int row = 0; row < 2; ++row) {
+    const double y0 = h * (0.18 + 0.16 * row);
+    cairo_move_to(cr, 0, y0);
+    cairo_curve_to(cr, w * 0.3, y0 + h * 0.08, w * 0.7, y0 + h * 0.08, w, y0);
+    Rgb{60, 40, 40}.Use(cr);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    for (int i = 1; i < 12; ++i) {
+      const double t = i / 12.0;
+      const double x = w * t, y = y0 + h * 0.08 * 4 * t * (1 - t) * 0.75 + h * 0.02;
+      cairo_pattern_t* glow = cairo_pattern_create_radial(x, y, 0, x, y, h * 0.05);
+      AddStop(glow, 0, {255, 170, 90}, 0.5);
+      AddStop(glow, 1, {255, 170, 90}, 0.0);
+      cairo_arc(cr, x, y, h * 0.05, 0, 2 * M_PI);
+      cairo_set_source(cr, glow);
+      cairo_fill(cr);
+      cairo_pattern_destroy(glow);
+      cairo_save(cr);
+      cairo_translate(cr, x, y);
+      cairo_scale(cr, h * 0.016, h * 0.022);
+      cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+      cairo_restore(cr);
+      (i % 3 == 0 ? Rgb{255, 230, 160} : Rgb{240, 90, 70}).Use(cr);
+      cairo_fill(cr);
+    }
+  }
+}
+
+void Map(cairo_t* cr, Rng& rng, const double w, const double h) {
+  cairo_rectangle(cr, 0, 0, w, h);
+  shapes::FillVertical(cr, 0, h, {240, 222, 184}, {214, 188, 140});
+  cairo_new_path(cr);
+  // Sea along the bottom right, hills and the harbour.
+  cairo_move_to(cr, w * 0.45, h);
+  cairo_curve_to(cr, w * 0.55, h * 0.75, w * 0.8, h * 0.8, w, h * 0.55);
+  cairo_line_to(cr, w, h);
+  cairo_close_path(cr);
+  Rgb{150, 190, 200}.Use(cr);
+  cairo_fill(cr);
+  for (int i = 0; i < 6; ++i) {
+    const double x = rng.Range(0.05, 0.5) * w, y = rng.Range(0.1, 0.45) * h;
+    cairo_move_to(cr, x - w * 0.08, y + h * 0.06);
+    cairo_curve_to(cr, x - w * 0.03, y - h * 0.04, x + w * 0.03, y - h * 0.04, x + w * 0.08, y + h * 0.06);
+    Rgb{140, 150, 90}.Use(cr);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    FlowerDots(cr, rng, x - w * 0.06, y + h * 0.01, w * 0.12, h * 0.04, 14);
+  }
+  // Roads in dashes from the card house at the centre.
+  const double dash[] = {8, 6};
+  cairo_set_dash(cr, dash, 2, 0);
+  for (const double a : {0.3, 1.4, 2.6, 3.6, 5.0}) {
+    cairo_move_to(cr, w * 0.5, h * 0.5);
+    cairo_curve_to(cr, w * 0.5 + std::cos(a) * w * 0.15, h * 0.5 + std::sin(a) * h * 0.1,
+                   w * 0.5 + std::cos(a + 0.4) * w * 0.3, h * 0.5 + std::sin(a + 0.4) * h * 0.35,
+                   w * 0.5 + std::cos(a) * w * 0.45, h * 0.5 + std::sin(a) * h * 0.45);
+  }
+  Rgb{140, 100, 60}.Use(cr);
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
+  cairo_set_dash(cr, nullptr, 0, 0);
+  emblems::DrawEmblem(cr, "star", w * 0.5, h * 0.5, h * 0.06, palette::kWine, {90, 50, 30});
+  for (int i = 0; i < 3; ++i) Boat(cr, w * (0.7 + 0.09 * i), h * (0.8 + 0.04 * (i % 2)), h / 900, {120, 80, 60});
+  // A compass rose and a frame, as an old storybook map has.
+  emblems::DrawEmblem(cr, "star", w * 0.88, h * 0.16, h * 0.07, {200, 160, 90}, {90, 60, 30});
+  cairo_rectangle(cr, w * 0.02, h * 0.02, w * 0.96, h * 0.96);
+  Rgb{120, 80, 40}.Use(cr);
+  cairo_set_line_width(cr, 4);
+  cairo_stroke(cr);
+}
+
 }  // namespace
 
 SceneSpec SceneFromText(const std::string& text, const std::string& seed) {
   SceneSpec spec;
   spec.seed = seed;
   struct PlaceWord { const char* word; Place place; };
+  // Order matters: "teahouse" must be a tea room before "house" makes it a hall, and a
+  // card house's garden a garden.
   static const PlaceWord kPlaces[] = {
-      {"hall", Place::Hall}, {"house", Place::Hall}, {"casino", Place::Hall}, {"館", Place::Hall}, {"賭場", Place::Hall},
-      {"カードハウス", Place::Hall}, {"店", Place::Hall}, {"酒場", Place::Hall}, {"tavern", Place::Hall},
-      {"street", Place::Street}, {"town", Place::Street}, {"city", Place::Street}, {"街", Place::Street}, {"町", Place::Street},
-      {"路地", Place::Street}, {"広場", Place::Street}, {"square", Place::Street},
-      {"room", Place::Room}, {"部屋", Place::Room}, {"宿", Place::Room}, {"inn", Place::Room}, {"自室", Place::Room},
+      {"map", Place::Map}, {"地図", Place::Map},
+      {"harbo", Place::Harbor}, {"港", Place::Harbor}, {"pier", Place::Harbor},
+      {"market", Place::Market}, {"市場", Place::Market}, {"stall", Place::Market},
+      {"tea", Place::TeaRoom}, {"茶", Place::TeaRoom},
+      {"library", Place::Library}, {"書庫", Place::Library}, {"図書", Place::Library},
+      {"festival", Place::Festival}, {"lantern", Place::Festival}, {"祭", Place::Festival},
+      {"garden", Place::Garden}, {"庭", Place::Garden}, {"park", Place::Garden}, {"公園", Place::Garden},
+      {"cardhouse", Place::Hall}, {"card house", Place::Hall}, {"hall", Place::Hall}, {"house", Place::Hall},
+      {"casino", Place::Hall}, {"館", Place::Hall}, {"酒場", Place::Hall}, {"tavern", Place::Hall},
+      {"street", Place::Street}, {"town", Place::Street}, {"city", Place::Street}, {"街", Place::Street},
+      {"町", Place::Street}, {"路地", Place::Street}, {"広場", Place::Street}, {"square", Place::Street},
+      {"room", Place::Room}, {"部屋", Place::Room}, {"宿", Place::Room}, {"inn", Place::Room},
       {"sky", Place::Sky}, {"空", Place::Sky}, {"roof", Place::Sky}, {"屋上", Place::Sky}, {"丘", Place::Sky},
-      {"garden", Place::Garden}, {"庭", Place::Garden}, {"花", Place::Garden}, {"park", Place::Garden}, {"公園", Place::Garden},
-      {"table", Place::Table}, {"卓", Place::Table}, {"テーブル", Place::Table}, {"card", Place::Table}, {"カード", Place::Table},
-      {"black", Place::Plain}, {"暗転", Place::Plain}, {"黒", Place::Plain},
+      {"table", Place::Table}, {"卓", Place::Table}, {"テーブル", Place::Table}, {"card", Place::Table},
+      {"black", Place::Plain}, {"暗転", Place::Plain},
   };
+  // The file's own name is the surest word; the description comes after it.
+  const std::string stem = seed.substr(seed.find_last_of('/') == std::string::npos ? 0 : seed.find_last_of('/') + 1);
   bool found = false;
-  for (const PlaceWord& p : kPlaces)
-    if (text.find(p.word) != std::string::npos) {
-      spec.place = p.place;
-      found = true;
-      break;
-    }
+  for (const std::string* source : {&stem, &text}) {
+    for (const PlaceWord& p : kPlaces)
+      if (source->find(p.word) != std::string::npos) {
+        spec.place = p.place;
+        found = true;
+        break;
+      }
+    if (found) break;
+  }
+  spec.seaView = text.find("sea") != std::string::npos || text.find("海") != std::string::npos;
   if (!found) {
     static const Place kAny[] = {Place::Hall, Place::Street, Place::Room, Place::Garden};
     spec.place = kAny[Rng::FromName(seed).Below(4)];
   }
-  spec.time = TimeOfDay::Night;
-  for (const char* w : {"day", "morning", "noon", "昼", "朝", "日中"})
+  spec.time = spec.place == Place::Hall || spec.place == Place::Festival ? TimeOfDay::Night : TimeOfDay::Day;
+  for (const char* w : {"night", "夜"})
+    if (text.find(w) != std::string::npos) spec.time = TimeOfDay::Night;
+  for (const char* w : {"day", "sunny", "morning", "noon", "spring", "afternoon", "昼", "朝", "日中"})
     if (text.find(w) != std::string::npos) spec.time = TimeOfDay::Day;
   for (const char* w : {"evening", "dusk", "sunset", "夕", "黄昏"})
     if (text.find(w) != std::string::npos) spec.time = TimeOfDay::Evening;
@@ -403,6 +697,12 @@ void DrawScene(cairo_t* cr, const SceneSpec& spec, const double w, const double 
     case Place::Sky: SkyScene(cr, spec, rng, w, h); break;
     case Place::Garden: Garden(cr, spec, rng, w, h); break;
     case Place::Table: Table(cr, rng, w, h); break;
+    case Place::Map: Map(cr, rng, w, h); break;
+    case Place::Harbor: Harbor(cr, spec, rng, w, h); break;
+    case Place::Market: Market(cr, spec, rng, w, h); break;
+    case Place::TeaRoom: TeaRoom(cr, spec, rng, w, h); break;
+    case Place::Library: Library(cr, rng, w, h); break;
+    case Place::Festival: Festival(cr, spec, rng, w, h); break;
     case Place::Plain:
       cairo_rectangle(cr, 0, 0, w, h);
       palette::kShadow.Use(cr);

@@ -5,13 +5,14 @@
 #include <string>
 
 // Backgrounds of the story and the menus: the places of Velmora at a time of day.
-enum class Place { Hall, Street, Room, Sky, Garden, Table, Plain };
+enum class Place { Hall, Street, Room, Sky, Garden, Table, Plain, Map, Harbor, Market, TeaRoom, Library, Festival };
 enum class TimeOfDay { Day, Evening, Night };
 
 struct SceneSpec {
   Place place = Place::Hall;
   TimeOfDay time = TimeOfDay::Night;
   std::string seed;  // varies windows, stars, clouds
+  bool seaView = false;  // the sea shows behind the town
 };
 
 // Reads a place and a time from words in a description (English or Japanese); the seed

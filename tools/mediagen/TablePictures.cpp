@@ -75,8 +75,8 @@ void SupplyArea(cairo_t* cr) {
   Plate(cr, 54, 132 + 2, 306, 204);
   struct Group { double x, y, w; const char* name; emblems::Pictogram icon; Rgb colour; };
   const Group groups[] = {
-      {60, 22, 174, "資源カード", emblems::Pictogram::Coins, palette::kResource},
-      {275, 22, 174, "勝利点カード", emblems::Pictogram::House, palette::kVictory},
+      {60, 22, 174, "資源カード", emblems::Pictogram::Drop, palette::kResource},
+      {275, 22, 174, "勝利点カード", emblems::Pictogram::Flower, palette::kVictory},
       {60, 135, 294, "アクションカード", emblems::Pictogram::Bolt, palette::kAction},
   };
   for (const Group& g : groups) {
@@ -107,7 +107,7 @@ void RuleCorner(cairo_t* cr) {
 void Counters(cairo_t* cr) {
   Plate(cr, 1, 356, 100, 130, 0.75);
   struct Row { double y; const char* name; emblems::Pictogram icon; Rgb colour; };
-  const Row rows[] = {{367, "資源", emblems::Pictogram::Coins, palette::kResource},
+  const Row rows[] = {{367, "資源", emblems::Pictogram::Drop, palette::kResource},
                       {408, "行動", emblems::Pictogram::Bolt, palette::kAction},
                       {449, "購入", emblems::Pictogram::Bag, palette::kVictory}};
   for (const Row& r : rows) {

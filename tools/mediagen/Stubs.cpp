@@ -1,2 +1,0 @@
-#include "Jobs.h"
-void AddStoryJobs(const Context&, JobList&) {}
