@@ -2,8 +2,11 @@
 #pragma once
 
 #include <SDL.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -36,9 +39,8 @@ struct Picture {
 
 // Decoded sound data shared by a master handle and its duplicates.
 struct SoundData {
-  Uint8* samples = nullptr;  // in the mixer's output format
-  Uint32 bytes = 0;
-  int lengthMs = 0;          // play time, for the headless clock
+  Mix_Chunk* chunk = nullptr;  // decoded to the mixer's output format
+  int lengthMs = 0;            // play time, for the headless clock
   std::string path;
   ~SoundData();
 };
@@ -51,9 +53,21 @@ struct Sound {
   int startedMs = -1;    // headless clock at the last play; -1 when stopped
 };
 
-struct Font;  // platform/KitFont.cpp
+struct Font {
+  TTF_Font* ttf = nullptr;
+  int size = 0;
+  int thick = -1;
+  std::string face;  // as asked for, Shift-JIS
+  // Rendered strings by (text, colour): the novel draws the same glyphs every frame, so a frame
+  // only looks them up. Emptied when it grows too large.
+  std::map<std::pair<std::string, unsigned int>, SDL_Texture*> cache;
+};
 
-struct File;  // platform/KitFile.cpp
+struct File {
+  std::string data;
+  size_t pos = 0;
+  int readyAtFlip = 0;  // the open counts as finished once this many ScreenFlips have passed
+};
 
 struct State {
   // ---- set before DxLib_Init ----
@@ -104,6 +118,7 @@ struct State {
   bool headless = false;
   testdriver::Options driverOptions;
   int clockMs = 0;
+  int clockAdvancePerRead = 0;
   int asyncDelayFrames = 0;
   int flipCount = 0;
   std::vector<testdriver::DrawRecord> draws;

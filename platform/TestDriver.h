@@ -25,6 +25,9 @@ bool Enabled();
 // The value GetNowCount returns from now on.
 void SetClock(int ms);
 void AdvanceClock(int ms);
+// Every GetNowCount call advances the clock by ms first (0, the default, keeps it still), so
+// code that measures time within one frame sees it pass.
+void SetClockAdvancePerRead(int ms);
 // Holds or releases a key by kit key code.
 void SetKey(int code, bool down);
 void ReleaseAllKeys();

@@ -1,0 +1,26 @@
+#include "app/SceneFactory.h"
+
+#include "app/SceneId.h"
+#include "app/Scene_Ini.h"
+#include "app/Scene_Standin.h"
+#include "app/Scene_Title.h"
+
+namespace {
+
+// One row per scene id, in id order.
+using Maker = std::unique_ptr<SceneBase> (*)();
+constexpr Maker kScenes[] = {
+    [] { return std::unique_ptr<SceneBase>(new Scene_Ini()); },
+    [] { return std::unique_ptr<SceneBase>(new Scene_Title()); },
+    [] { return std::unique_ptr<SceneBase>(new Scene_Standin()); },  // prologue
+    [] { return std::unique_ptr<SceneBase>(new Scene_Standin()); },  // card game
+    [] { return std::unique_ptr<SceneBase>(new Scene_Standin()); },  // explanation
+    [] { return std::unique_ptr<SceneBase>(new Scene_Standin()); },  // album
+};
+
+}  // namespace
+
+std::unique_ptr<SceneBase> CreateScene(const int id) {
+  if (id < kSceneIni || id > kSceneAlbum) return nullptr;
+  return kScenes[id]();
+}

@@ -1,0 +1,27 @@
+#include "cards/AiTable.h"
+
+#include "cards/SplitFields.h"
+
+const AiProfile* AiTable::Find(const int key) const {
+  const auto it = profiles.find(key);
+  return it == profiles.end() ? nullptr : &it->second;
+}
+
+void AiTable::ParseLine(const std::string& line) {
+  const std::vector<std::string> fields = SplitFields(line, ",\n");
+  if (fields.size() < 4) return;
+  int character = 0, level = 0;
+  if (!ReadInt(fields[0], &character) || !ReadInt(fields[1], &level)) return;
+  std::vector<int> AiProfile::*target = nullptr;
+  if (fields[2] == "BUY") target = &AiProfile::buyList;
+  else if (fields[2] == "ACT") target = &AiProfile::actList;
+  else return;
+  std::vector<int> ids;
+  int id = 0;
+  for (size_t i = 3; i < fields.size(); ++i) {
+    ReadInt(fields[i], &id);  // a field that is not a number repeats the id before it
+    ids.push_back(id);
+  }
+  // A later line of the same key and kind replaces the earlier list; the other list stays.
+  profiles[character * 100 + level].*target = std::move(ids);
+}

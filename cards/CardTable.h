@@ -1,0 +1,23 @@
+// Every card kind of the game by id, read at start-up from "data/data/cd.csv".
+#pragma once
+
+#include <map>
+
+#include "cards/CardRecord.h"
+#include "cards/TableLoader.h"
+
+class CardTable : public TableLoader {
+ public:
+  // Starts loading the game's card table.
+  void Begin() { TableLoader::Begin("data/data/cd.csv"); }
+  // The record of a card id, or nullptr when the table has none.
+  const CardRecord* Find(int id) const;
+  // Every record by id.
+  const std::map<int, CardRecord>& Records() const { return records; }
+
+ protected:
+  void ParseLine(const std::string& line) override;
+
+ private:
+  std::map<int, CardRecord> records;
+};

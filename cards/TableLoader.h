@@ -1,0 +1,30 @@
+// The loader shared by the card table and the computer players' table: a CSV file opened
+// asynchronously at start-up and read a batch of lines per frame.
+#pragma once
+
+#include <string>
+
+class TableLoader {
+ public:
+  virtual ~TableLoader() = default;
+
+  // Opens the file asynchronously, once: a second Begin with the same path does nothing.
+  void Begin(const char* path);
+  // Reads up to 100 lines once the kit reports the file open; at the end closes it and sets the
+  // handle to 0.
+  void ReadLines();
+  // Closes the file after a kit error; the table keeps what it has.
+  void DropFile();
+  // The open file's handle, 0 when no file is open.
+  int Handle() const { return handle; }
+
+ protected:
+  // One line that is not a comment, without its CR LF.
+  virtual void ParseLine(const std::string& line) = 0;
+
+ private:
+  static constexpr int kLinesPerCall = 100;
+  static constexpr int kLineBuffer = 256;
+  int handle = 0;
+  std::string path;
+};

@@ -1,0 +1,74 @@
+#include "novel/ScriptStore.h"
+
+#include "novel/ScriptParser.h"
+#include "platform/Kit.h"
+
+void ScriptStore::StartAll() {
+  FILEINFO info{};
+  const int find = FileRead_findFirst("data/script/*.txt", &info);
+  if (find == -1) return;
+  do {
+    if (info.DirFlag == 0) RequestLoad(std::string("data/script/") + info.Name);
+  } while (FileRead_findNext(find, &info) == 0);
+  FileRead_findClose(find);
+}
+
+void ScriptStore::RequestLoad(const std::string& path) {
+  if (scripts.count(path) != 0) return;
+  SetUseASyncLoadFlag(TRUE);
+  const int handle = FileRead_open(path.c_str(), TRUE);
+  SetUseASyncLoadFlag(FALSE);
+  if (handle == 0) return;
+  scripts.emplace(path, std::make_unique<Script>());
+  pending.push_back({handle, path});
+}
+
+bool ScriptStore::Step() {
+  for (size_t i = 0; i < pending.size();) {
+    const PendingLoad load = pending[i];
+    const int state = CheckHandleASyncLoad(load.handle);
+    if (state == 1) {
+      ++i;
+      continue;
+    }
+    if (state != 0) {
+      ++linesRead;  // dropping a failed load is progress too
+      FileRead_close(load.handle);
+      scripts.erase(load.path);
+      pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(i));
+      continue;
+    }
+    Script& script = *scripts.at(load.path);
+    bool finished = false;
+    for (int n = 0; n < kLinesPerStep; ++n) {
+      if (FileRead_eof(load.handle) != 0) {
+        finished = true;
+        break;
+      }
+      char buffer[kLineBuffer] = {};
+      const int length = FileRead_gets(buffer, kLineBuffer, load.handle);
+      ++linesRead;
+      ParseScriptLine(std::string(buffer, length > 0 ? static_cast<size_t>(length) : 0), script.commands);
+    }
+    if (finished) {
+      ++linesRead;
+      script.loaded = true;
+      FileRead_close(load.handle);
+      pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(i));
+    } else {
+      ++i;
+    }
+  }
+  return !pending.empty();
+}
+
+const Script* ScriptStore::Find(const std::string& path) const {
+  const auto it = scripts.find(path);
+  return it == scripts.end() ? nullptr : it->second.get();
+}
+
+bool ScriptStore::IsPending(const std::string& path) const {
+  for (const PendingLoad& p : pending)
+    if (p.path == path) return true;
+  return false;
+}

@@ -1,0 +1,22 @@
+#include "novel/SjisGlyphs.h"
+
+std::vector<std::string> SjisGlyphs(const std::string& text) {
+  std::vector<std::string> glyphs;
+  for (size_t i = 0; i < text.size();) {
+    const size_t n = IsSjisLead(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
+    glyphs.push_back(text.substr(i, n));
+    i += n;
+  }
+  return glyphs;
+}
+
+std::vector<std::string> ScriptGlyphs(const std::string& line) {
+  std::vector<std::string> glyphs = SjisGlyphs(line);
+  for (size_t i = 0; i + 1 < glyphs.size(); ++i) {
+    if (glyphs[i] == "&" && glyphs[i + 1] == "&") {
+      glyphs.resize(i);
+      break;
+    }
+  }
+  return glyphs;
+}

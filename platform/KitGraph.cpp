@@ -1,0 +1,174 @@
+// Pictures: loading with the colour key, drawing with blend modes, boxes and colours.
+#include <SDL_image.h>
+
+#include "platform/Kit.h"
+#include "platform/KitState.h"
+
+namespace {
+
+kit::Picture* FindPicture(const int handle) {
+  kit::State& s = kit::Get();
+  if (!kit::HandleIs(handle, kit::HandleKind::Graph)) return nullptr;
+  const int index = kit::HandleIndex(handle);
+  if (index < 0 || index >= static_cast<int>(s.pictures.size())) return nullptr;
+  return s.pictures[static_cast<size_t>(index)].get();
+}
+
+// Copies the picture with every pixel of the key colour made see-through; alpha a PNG already
+// has is kept.
+SDL_Surface* KeyedCopy(SDL_Surface* source, const Uint8 r, const Uint8 g, const Uint8 b) {
+  SDL_Surface* keyed = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (keyed == nullptr) return nullptr;
+  SDL_LockSurface(keyed);
+  const Uint32 rgbKey = (static_cast<Uint32>(r) << 16) | (static_cast<Uint32>(g) << 8) | b;
+  for (int y = 0; y < keyed->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(keyed->pixels) + y * keyed->pitch);
+    for (int x = 0; x < keyed->w; ++x)
+      if ((row[x] & 0x00FFFFFFu) == rgbKey) row[x] = rgbKey;  // alpha 0
+  }
+  SDL_UnlockSurface(keyed);
+  return keyed;
+}
+
+void DestroyPicture(kit::Picture& p) {
+  if (p.keyed != nullptr) SDL_DestroyTexture(p.keyed);
+  if (p.opaque != nullptr) SDL_DestroyTexture(p.opaque);
+  p.keyed = p.opaque = nullptr;
+}
+
+int Draw(const float x, const float y, const int handle, const int transFlag, const bool subPixel) {
+  kit::State& s = kit::Get();
+  kit::Picture* p = FindPicture(handle);
+  if (p == nullptr) return -1;
+  testdriver::DrawRecord record;
+  record.handle = handle;
+  record.x = x;
+  record.y = y;
+  record.subPixel = subPixel;
+  record.trans = transFlag != FALSE;
+  record.blendMode = s.blendMode;
+  record.blendParam = s.blendParam;
+  kit::RecordDraw(record);
+  if (s.renderer == nullptr) return 0;
+  SDL_Texture* texture = transFlag != FALSE ? p->keyed : p->opaque;
+  if (texture == nullptr) return -1;
+  const bool alpha = s.blendMode == DX_BLENDMODE_ALPHA;
+  SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(alpha ? s.blendParam : 255));
+  if (texture == p->opaque) SDL_SetTextureBlendMode(texture, alpha ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  const SDL_FRect dst{x, y, static_cast<float>(p->width), static_cast<float>(p->height)};
+  return SDL_RenderCopyF(s.renderer, texture, nullptr, &dst) == 0 ? 0 : -1;
+}
+
+}  // namespace
+
+namespace kit {
+
+void InitPictures() {
+  State& s = Get();
+  s.transRed = s.transGreen = s.transBlue = 0;
+  s.blendMode = DX_BLENDMODE_NOBLEND;
+  s.blendParam = 255;
+}
+
+void ShutdownPictures() {
+  for (auto& p : Get().pictures)
+    if (p != nullptr) DestroyPicture(*p);
+  Get().pictures.clear();
+}
+
+}  // namespace kit
+
+int LoadGraph(const char* path, const int /*notUse3D*/) {
+  kit::State& s = kit::Get();
+  if (!s.initialised || path == nullptr) return -1;
+  SDL_Surface* surface = IMG_Load(kit::ResolvePath(path).c_str());
+  if (surface == nullptr) return -1;
+  auto picture = std::make_unique<kit::Picture>();
+  picture->width = surface->w;
+  picture->height = surface->h;
+  picture->path = path;
+  if (s.renderer != nullptr) {
+    // Both versions are made now, with the key colour in force at load time.
+    if (SDL_Surface* keyed = KeyedCopy(surface, s.transRed, s.transGreen, s.transBlue)) {
+      picture->keyed = SDL_CreateTextureFromSurface(s.renderer, keyed);
+      SDL_FreeSurface(keyed);
+    }
+    picture->opaque = SDL_CreateTextureFromSurface(s.renderer, surface);
+    if (picture->keyed != nullptr) SDL_SetTextureBlendMode(picture->keyed, SDL_BLENDMODE_BLEND);
+    if (picture->keyed == nullptr || picture->opaque == nullptr) {
+      DestroyPicture(*picture);
+      SDL_FreeSurface(surface);
+      return -1;
+    }
+  }
+  SDL_FreeSurface(surface);
+  s.pictures.push_back(std::move(picture));
+  return kit::MakeHandle(kit::HandleKind::Graph, static_cast<int>(s.pictures.size()) - 1);
+}
+
+int DeleteGraph(const int handle) {
+  kit::Picture* p = FindPicture(handle);
+  if (p == nullptr) return -1;
+  DestroyPicture(*p);
+  kit::Get().pictures[static_cast<size_t>(kit::HandleIndex(handle))].reset();
+  return 0;
+}
+
+int SetTransColor(const int red, const int green, const int blue) {
+  kit::State& s = kit::Get();
+  s.transRed = static_cast<Uint8>(red);
+  s.transGreen = static_cast<Uint8>(green);
+  s.transBlue = static_cast<Uint8>(blue);
+  return 0;
+}
+
+int GetGraphSize(const int handle, int* width, int* height) {
+  const kit::Picture* p = FindPicture(handle);
+  if (p == nullptr) return -1;
+  if (width != nullptr) *width = p->width;
+  if (height != nullptr) *height = p->height;
+  return 0;
+}
+
+int DrawGraph(const int x, const int y, const int handle, const int transFlag) {
+  return Draw(static_cast<float>(x), static_cast<float>(y), handle, transFlag, false);
+}
+
+int DrawGraphF(const float x, const float y, const int handle, const int transFlag) {
+  return Draw(x, y, handle, transFlag, true);
+}
+
+int SetDrawBlendMode(const int mode, const int param) {
+  kit::State& s = kit::Get();
+  s.blendMode = mode == DX_BLENDMODE_ALPHA ? DX_BLENDMODE_ALPHA : DX_BLENDMODE_NOBLEND;
+  s.blendParam = param < 0 ? 0 : (param > 255 ? 255 : param);
+  return 0;
+}
+
+int DrawBox(const int x1, const int y1, const int x2, const int y2, const unsigned int colour, const int fillFlag) {
+  kit::State& s = kit::Get();
+  if (!s.initialised) return -1;
+  testdriver::DrawRecord record;
+  record.kind = testdriver::DrawRecord::Kind::Box;
+  record.x = static_cast<float>(x1);
+  record.y = static_cast<float>(y1);
+  record.x2 = x2;
+  record.y2 = y2;
+  record.colour = colour;
+  record.blendMode = s.blendMode;
+  record.blendParam = s.blendParam;
+  kit::RecordDraw(record);
+  if (s.renderer == nullptr) return 0;
+  const bool alpha = s.blendMode == DX_BLENDMODE_ALPHA;
+  SDL_SetRenderDrawBlendMode(s.renderer, alpha ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(s.renderer, static_cast<Uint8>(colour >> 16), static_cast<Uint8>(colour >> 8),
+                         static_cast<Uint8>(colour), static_cast<Uint8>(alpha ? s.blendParam : 255));
+  const SDL_Rect rect{x1, y1, x2 - x1, y2 - y1};
+  const int result = fillFlag != FALSE ? SDL_RenderFillRect(s.renderer, &rect) : SDL_RenderDrawRect(s.renderer, &rect);
+  return result == 0 ? 0 : -1;
+}
+
+unsigned int GetColor(const int red, const int green, const int blue) {
+  return (static_cast<unsigned int>(red & 0xFF) << 16) | (static_cast<unsigned int>(green & 0xFF) << 8) |
+         static_cast<unsigned int>(blue & 0xFF);
+}

@@ -1,0 +1,154 @@
+// Keyboard and mouse: SDL events in, the kit's key codes and back-buffer coordinates out.
+#include "platform/KitInput.h"
+
+#include <cstring>
+
+#include "platform/Kit.h"
+#include "platform/KitState.h"
+
+namespace {
+
+// SDL scancode to the kit's key code (keyboard scan codes of the PC/AT set, extended keys +128).
+struct KeyMapping {
+  SDL_Scancode scancode;
+  int code;
+};
+constexpr KeyMapping kKeyTable[] = {
+    {SDL_SCANCODE_ESCAPE, 1},       {SDL_SCANCODE_1, 2},          {SDL_SCANCODE_2, 3},
+    {SDL_SCANCODE_3, 4},            {SDL_SCANCODE_4, 5},          {SDL_SCANCODE_5, 6},
+    {SDL_SCANCODE_6, 7},            {SDL_SCANCODE_7, 8},          {SDL_SCANCODE_8, 9},
+    {SDL_SCANCODE_9, 10},           {SDL_SCANCODE_0, 11},         {SDL_SCANCODE_MINUS, 12},
+    {SDL_SCANCODE_EQUALS, 13},      {SDL_SCANCODE_BACKSPACE, 14}, {SDL_SCANCODE_TAB, 15},
+    {SDL_SCANCODE_Q, 16},           {SDL_SCANCODE_W, 17},         {SDL_SCANCODE_E, 18},
+    {SDL_SCANCODE_R, 19},           {SDL_SCANCODE_T, 20},         {SDL_SCANCODE_Y, 21},
+    {SDL_SCANCODE_U, 22},           {SDL_SCANCODE_I, 23},         {SDL_SCANCODE_O, 24},
+    {SDL_SCANCODE_P, 25},           {SDL_SCANCODE_LEFTBRACKET, 26}, {SDL_SCANCODE_RIGHTBRACKET, 27},
+    {SDL_SCANCODE_RETURN, 28},      {SDL_SCANCODE_LCTRL, 29},     {SDL_SCANCODE_A, 30},
+    {SDL_SCANCODE_S, 31},           {SDL_SCANCODE_D, 32},         {SDL_SCANCODE_F, 33},
+    {SDL_SCANCODE_G, 34},           {SDL_SCANCODE_H, 35},         {SDL_SCANCODE_J, 36},
+    {SDL_SCANCODE_K, 37},           {SDL_SCANCODE_L, 38},         {SDL_SCANCODE_SEMICOLON, 39},
+    {SDL_SCANCODE_APOSTROPHE, 40},  {SDL_SCANCODE_GRAVE, 41},     {SDL_SCANCODE_LSHIFT, 42},
+    {SDL_SCANCODE_BACKSLASH, 43},   {SDL_SCANCODE_Z, 44},         {SDL_SCANCODE_X, 45},
+    {SDL_SCANCODE_C, 46},           {SDL_SCANCODE_V, 47},         {SDL_SCANCODE_B, 48},
+    {SDL_SCANCODE_N, 49},           {SDL_SCANCODE_M, 50},         {SDL_SCANCODE_COMMA, 51},
+    {SDL_SCANCODE_PERIOD, 52},      {SDL_SCANCODE_SLASH, 53},     {SDL_SCANCODE_RSHIFT, 54},
+    {SDL_SCANCODE_KP_MULTIPLY, 55}, {SDL_SCANCODE_LALT, 56},      {SDL_SCANCODE_SPACE, 57},
+    {SDL_SCANCODE_CAPSLOCK, 58},    {SDL_SCANCODE_F1, 59},        {SDL_SCANCODE_F2, 60},
+    {SDL_SCANCODE_F3, 61},          {SDL_SCANCODE_F4, 62},        {SDL_SCANCODE_F5, 63},
+    {SDL_SCANCODE_F6, 64},          {SDL_SCANCODE_F7, 65},        {SDL_SCANCODE_F8, 66},
+    {SDL_SCANCODE_F9, 67},          {SDL_SCANCODE_F10, 68},       {SDL_SCANCODE_KP_7, 71},
+    {SDL_SCANCODE_KP_8, 72},        {SDL_SCANCODE_KP_9, 73},      {SDL_SCANCODE_KP_MINUS, 74},
+    {SDL_SCANCODE_KP_4, 75},        {SDL_SCANCODE_KP_5, 76},      {SDL_SCANCODE_KP_6, 77},
+    {SDL_SCANCODE_KP_PLUS, 78},     {SDL_SCANCODE_KP_1, 79},      {SDL_SCANCODE_KP_2, 80},
+    {SDL_SCANCODE_KP_3, 81},        {SDL_SCANCODE_KP_0, 82},      {SDL_SCANCODE_KP_PERIOD, 83},
+    {SDL_SCANCODE_F11, 87},         {SDL_SCANCODE_F12, 88},       {SDL_SCANCODE_KP_ENTER, 156},
+    {SDL_SCANCODE_RCTRL, 157},      {SDL_SCANCODE_KP_DIVIDE, 181}, {SDL_SCANCODE_RALT, 184},
+    {SDL_SCANCODE_HOME, 199},       {SDL_SCANCODE_UP, 200},       {SDL_SCANCODE_PAGEUP, 201},
+    {SDL_SCANCODE_LEFT, 203},       {SDL_SCANCODE_RIGHT, 205},    {SDL_SCANCODE_END, 207},
+    {SDL_SCANCODE_DOWN, 208},       {SDL_SCANCODE_PAGEDOWN, 209}, {SDL_SCANCODE_INSERT, 210},
+    {SDL_SCANCODE_DELETE, 211},
+};
+
+int KeyCode(const SDL_Scancode scancode) {
+  for (const KeyMapping& m : kKeyTable)
+    if (m.scancode == scancode) return m.code;
+  return 0;
+}
+
+int ButtonMask(const Uint8 sdlButton) {
+  switch (sdlButton) {
+    case SDL_BUTTON_LEFT: return MOUSE_INPUT_LEFT;
+    case SDL_BUTTON_RIGHT: return MOUSE_INPUT_RIGHT;
+    case SDL_BUTTON_MIDDLE: return MOUSE_INPUT_MIDDLE;
+    default: return 0;
+  }
+}
+
+// Window coordinates to back-buffer pixels, undoing the letterbox scaling of ScreenFlip.
+void ToBackBuffer(const int wx, const int wy, int* bx, int* by, bool* inside) {
+  kit::State& s = kit::Get();
+  int winW = s.width, winH = s.height;
+  if (s.window != nullptr) SDL_GetWindowSize(s.window, &winW, &winH);
+  float scale = 1.0f;
+  float offX = 0, offY = 0;
+  if (winW > 0 && winH > 0) {
+    const float sx = static_cast<float>(winW) / static_cast<float>(s.width);
+    const float sy = static_cast<float>(winH) / static_cast<float>(s.height);
+    scale = sx < sy ? sx : sy;
+    offX = (static_cast<float>(winW) - static_cast<float>(s.width) * scale) / 2;
+    offY = (static_cast<float>(winH) - static_cast<float>(s.height) * scale) / 2;
+  }
+  *bx = static_cast<int>((static_cast<float>(wx) - offX) / scale);
+  *by = static_cast<int>((static_cast<float>(wy) - offY) / scale);
+  *inside = *bx >= 0 && *by >= 0 && *bx < s.width && *by < s.height;
+}
+
+}  // namespace
+
+namespace kit {
+
+void HandleInputEvent(const SDL_Event& event) {
+  State& s = Get();
+  switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      const int code = KeyCode(event.key.keysym.scancode);
+      if (code != 0) s.keys[code] = event.type == SDL_KEYDOWN ? 1 : 0;
+      break;
+    }
+    case SDL_MOUSEMOTION:
+      ToBackBuffer(event.motion.x, event.motion.y, &s.mouseX, &s.mouseY, &s.mouseInside);
+      break;
+    case SDL_MOUSEBUTTONDOWN: {
+      ToBackBuffer(event.button.x, event.button.y, &s.mouseX, &s.mouseY, &s.mouseInside);
+      const int mask = ButtonMask(event.button.button);
+      s.mouseButtons |= mask;
+      if (mask != 0 && s.mouseInside) s.clickLog.push_back({mask, s.mouseX, s.mouseY});
+      break;
+    }
+    case SDL_MOUSEBUTTONUP:
+      ToBackBuffer(event.button.x, event.button.y, &s.mouseX, &s.mouseY, &s.mouseInside);
+      s.mouseButtons &= ~ButtonMask(event.button.button);
+      break;
+    case SDL_WINDOWEVENT:
+      // Keys and buttons held when the window loses focus would otherwise stay held for ever.
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        std::memset(s.keys, 0, sizeof s.keys);
+        s.mouseButtons = 0;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace kit
+
+int GetHitKeyStateAll(char* keyStates) {
+  const kit::State& s = kit::Get();
+  for (int i = 0; i < 256; ++i) keyStates[i] = static_cast<char>(s.keys[i] != 0 ? 1 : 0);
+  return 0;
+}
+
+int GetMouseInputLog(int* button, int* clickX, int* clickY, const int logDelete) {
+  kit::State& s = kit::Get();
+  if (s.clickLog.empty()) return -1;
+  const kit::State::Click& c = s.clickLog.front();
+  if (button != nullptr) *button = c.button;
+  if (clickX != nullptr) *clickX = c.x;
+  if (clickY != nullptr) *clickY = c.y;
+  // Without deletion the log keeps its oldest entry; it never grows past what it needs.
+  if (logDelete != FALSE) s.clickLog.erase(s.clickLog.begin());
+  else if (s.clickLog.size() > 1) s.clickLog.resize(1);
+  return 0;
+}
+
+int GetMousePoint(int* x, int* y) {
+  const kit::State& s = kit::Get();
+  if (!s.initialised) return -1;
+  if (x != nullptr) *x = s.mouseX;
+  if (y != nullptr) *y = s.mouseY;
+  return 0;
+}
+
+int GetMouseInput() { return kit::Get().mouseButtons; }

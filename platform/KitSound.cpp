@@ -1,0 +1,181 @@
+// Sound: decoded chunks shared between a master and its copies, one mixer channel per play.
+#include <atomic>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/Kit.h"
+#include "platform/KitState.h"
+
+namespace kit {
+
+SoundData::~SoundData() {
+  if (chunk != nullptr) Mix_FreeChunk(chunk);
+}
+
+namespace {
+
+// Which handle a mixer channel plays, cleared by the mixer when the channel finishes. Written
+// from the mixer's thread, hence atomic.
+std::vector<std::atomic<int>>* gChannelOwner = nullptr;
+int gFrequency = 44100;
+int gChannels = 2;
+
+void OnChannelFinished(const int channel) {
+  if (gChannelOwner != nullptr && channel >= 0 && channel < static_cast<int>(gChannelOwner->size()))
+    (*gChannelOwner)[static_cast<size_t>(channel)].store(0);
+}
+
+Sound* FindSound(const int handle) {
+  State& s = Get();
+  if (!HandleIs(handle, HandleKind::Sound)) return nullptr;
+  const int index = HandleIndex(handle);
+  if (index < 0 || index >= static_cast<int>(s.sounds.size())) return nullptr;
+  return s.sounds[static_cast<size_t>(index)].get();
+}
+
+bool OwnsChannel(const Sound& sound, const int handle) {
+  return sound.channel >= 0 && gChannelOwner != nullptr &&
+         (*gChannelOwner)[static_cast<size_t>(sound.channel)].load() == handle;
+}
+
+// A free channel. The mixer's channels are all made at start, so the owner table never moves
+// under the mixer's thread; 128 effects at once is more than a frame ever starts.
+int FreeChannel() { return Mix_GroupAvailable(-1); }
+
+int Register(std::unique_ptr<Sound> sound) {
+  State& s = Get();
+  s.sounds.push_back(std::move(sound));
+  return MakeHandle(HandleKind::Sound, static_cast<int>(s.sounds.size()) - 1);
+}
+
+void Stop(Sound& sound, const int handle) {
+  if (OwnsChannel(sound, handle)) Mix_HaltChannel(sound.channel);
+  sound.channel = -1;
+  sound.startedMs = -1;
+}
+
+}  // namespace
+
+bool InitSound() {
+  State& s = Get();
+  if (s.headless) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  bool open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
+  if (!open) {
+    // No sound device: the game still runs, silently, with every sound behaving as usual.
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
+  }
+  if (!open) return false;
+  Mix_Init(MIX_INIT_OGG);
+  Uint16 format = 0;
+  Mix_QuerySpec(&gFrequency, &format, &gChannels);
+  const int channels = Mix_AllocateChannels(128);
+  gChannelOwner = new std::vector<std::atomic<int>>(static_cast<size_t>(channels));
+  Mix_ChannelFinished(OnChannelFinished);
+  return true;
+}
+
+void ShutdownSound() {
+  State& s = Get();
+  if (s.audioOpen) {
+    Mix_HaltChannel(-1);
+    Mix_ChannelFinished(nullptr);
+  }
+  s.sounds.clear();  // frees the chunks while the mixer is still open
+  if (s.audioOpen) {
+    Mix_CloseAudio();
+    Mix_Quit();
+  }
+  delete gChannelOwner;
+  gChannelOwner = nullptr;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  s.audioOpen = false;
+}
+
+}  // namespace kit
+
+int LoadSoundMem(const char* path, const int /*bufferNum*/, const int /*unionHandle*/) {
+  kit::State& s = kit::Get();
+  if (!s.initialised || !s.audioOpen || path == nullptr) return -1;
+  Mix_Chunk* chunk = Mix_LoadWAV(kit::ResolvePath(path).c_str());
+  if (chunk == nullptr) return -1;
+  auto data = std::make_shared<kit::SoundData>();
+  data->chunk = chunk;
+  data->path = path;
+  const long bytesPerSecond = static_cast<long>(kit::gFrequency) * kit::gChannels * 2;
+  data->lengthMs = static_cast<int>(static_cast<long long>(chunk->alen) * 1000 / bytesPerSecond);
+  auto sound = std::make_unique<kit::Sound>();
+  sound->data = std::move(data);
+  return kit::Register(std::move(sound));
+}
+
+int DuplicateSoundMem(const int handle, const int /*bufferNum*/) {
+  const kit::Sound* master = kit::FindSound(handle);
+  if (master == nullptr) return -1;
+  auto copy = std::make_unique<kit::Sound>();
+  copy->data = master->data;
+  copy->volume = master->volume;
+  return kit::Register(std::move(copy));
+}
+
+int DeleteSoundMem(const int handle) {
+  kit::Sound* sound = kit::FindSound(handle);
+  if (sound == nullptr) return -1;
+  kit::RecordSound(testdriver::SoundRecord::Kind::Delete, handle, sound->data->path, 0);
+  kit::Stop(*sound, handle);
+  kit::Get().sounds[static_cast<size_t>(kit::HandleIndex(handle))].reset();
+  return 0;
+}
+
+int PlaySoundMem(const int handle, const int playType, const int /*topPositionFlag*/) {
+  kit::Sound* sound = kit::FindSound(handle);
+  if (sound == nullptr) return -1;
+  // A handle plays once at a time: playing it again restarts it from the top.
+  kit::Stop(*sound, handle);
+  kit::RecordSound(testdriver::SoundRecord::Kind::Play, handle, sound->data->path, playType);
+  sound->looping = playType == DX_PLAYTYPE_LOOP;
+  sound->startedMs = kit::NowMs();
+  const int channel = kit::FreeChannel();
+  if (channel < 0) return -1;
+  (*kit::gChannelOwner)[static_cast<size_t>(channel)].store(handle);
+  if (Mix_PlayChannel(channel, sound->data->chunk, sound->looping ? -1 : 0) < 0) {
+    (*kit::gChannelOwner)[static_cast<size_t>(channel)].store(0);
+    return -1;
+  }
+  Mix_Volume(channel, sound->volume * MIX_MAX_VOLUME / 255);
+  sound->channel = channel;
+  return 0;
+}
+
+int StopSoundMem(const int handle) {
+  kit::Sound* sound = kit::FindSound(handle);
+  if (sound == nullptr) return -1;
+  if (sound->startedMs >= 0) kit::RecordSound(testdriver::SoundRecord::Kind::Stop, handle, sound->data->path, 0);
+  kit::Stop(*sound, handle);
+  return 0;
+}
+
+int CheckSoundMem(const int handle) {
+  kit::Sound* sound = kit::FindSound(handle);
+  if (sound == nullptr) return -1;
+  if (sound->startedMs < 0) return 0;
+  // Headless, a sound lasts its length on the test clock, so runs are repeatable.
+  if (kit::Get().headless) {
+    if (sound->looping || kit::NowMs() - sound->startedMs < sound->data->lengthMs) return 1;
+    kit::Stop(*sound, handle);
+    return 0;
+  }
+  if (kit::OwnsChannel(*sound, handle)) return 1;
+  sound->channel = -1;
+  sound->startedMs = -1;
+  return 0;
+}
+
+int ChangeVolumeSoundMem(const int volume, const int handle) {
+  kit::Sound* sound = kit::FindSound(handle);
+  if (sound == nullptr) return -1;
+  sound->volume = volume < 0 ? 0 : (volume > 255 ? 255 : volume);
+  if (kit::OwnsChannel(*sound, handle)) Mix_Volume(sound->channel, sound->volume * MIX_MAX_VOLUME / 255);
+  return 0;
+}

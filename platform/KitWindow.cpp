@@ -1,0 +1,214 @@
+// Window, back buffer, presentation and the event pump.
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/Kit.h"
+#include "platform/KitInput.h"
+#include "platform/KitState.h"
+
+namespace {
+
+// Where the 800x600 back buffer lands in a window of the given size: scaled to fit, centred,
+// with black bars on the long sides.
+SDL_Rect Letterbox(const int outW, const int outH, const int w, const int h) {
+  SDL_Rect r{0, 0, outW, outH};
+  if (outW * h > outH * w) {
+    r.w = outH * w / h;
+    r.x = (outW - r.w) / 2;
+  } else {
+    r.h = outW * h / w;
+    r.y = (outH - r.h) / 2;
+  }
+  return r;
+}
+
+void SetWindowIcon(SDL_Window* window) {
+  SDL_Surface* icon = IMG_Load(kit::ResolvePath("data/graphic/icon.png").c_str());
+  if (icon == nullptr) return;
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
+}  // namespace
+
+int ChangeWindowMode(const int windowed) {
+  kit::Get().windowed = windowed != FALSE;
+  return 0;
+}
+
+int SetGraphMode(const int width, const int height, const int /*colourBits*/, const int refreshRate) {
+  kit::State& s = kit::Get();
+  if (s.initialised || width <= 0 || height <= 0) return -1;
+  s.width = width;
+  s.height = height;
+  s.refreshRate = refreshRate > 0 ? refreshRate : 60;
+  return 0;
+}
+
+int SetMainWindowText(const char* sjisCaption) {
+  kit::State& s = kit::Get();
+  s.captionUtf8 = kit::SjisToUtf8(sjisCaption, std::char_traits<char>::length(sjisCaption));
+  if (s.window != nullptr) SDL_SetWindowTitle(s.window, s.captionUtf8.c_str());
+  return 0;
+}
+
+int SetWindowIconID(const int /*id*/) { return 0; }
+
+int SetMouseDispFlag(const int visible) {
+  kit::State& s = kit::Get();
+  s.cursorVisible = visible != FALSE;
+  if (s.initialised) SDL_ShowCursor(s.cursorVisible ? SDL_ENABLE : SDL_DISABLE);
+  return 0;
+}
+
+int SetOutApplicationLogValidFlag(const int /*valid*/) { return 0; }
+
+int DxLib_Init() {
+  kit::State& s = kit::Get();
+  if (s.initialised) return 0;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    std::fprintf(stderr, "velmora: cannot open a window: %s\n", SDL_GetError());
+    return -1;
+  }
+  const bool drawing = !(s.headless && s.driverOptions.nullRenderer);
+  if (drawing) {
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (!s.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (s.headless) flags |= SDL_WINDOW_HIDDEN;
+    s.window = SDL_CreateWindow(s.captionUtf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                s.width, s.height, flags);
+    if (s.window == nullptr) {
+      std::fprintf(stderr, "velmora: cannot open a window: %s\n", SDL_GetError());
+      SDL_Quit();
+      return -1;
+    }
+    const Uint32 rendererFlags =
+        s.headless ? SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE
+                   : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE;
+    s.renderer = SDL_CreateRenderer(s.window, -1, rendererFlags);
+    if (s.renderer == nullptr && !s.headless)
+      s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (s.renderer != nullptr)
+      s.backBuffer = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                       s.width, s.height);
+    if (s.renderer == nullptr || s.backBuffer == nullptr) {
+      std::fprintf(stderr, "velmora: cannot draw into the window: %s\n", SDL_GetError());
+      if (s.renderer != nullptr) SDL_DestroyRenderer(s.renderer);
+      SDL_DestroyWindow(s.window);
+      s.renderer = nullptr;
+      s.window = nullptr;
+      SDL_Quit();
+      return -1;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(s.renderer, &info);
+    s.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    SDL_SetRenderTarget(s.renderer, s.backBuffer);
+    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(s.renderer);
+    SetWindowIcon(s.window);
+  }
+  SDL_ShowCursor(s.cursorVisible ? SDL_ENABLE : SDL_DISABLE);
+  IMG_Init(IMG_INIT_PNG);
+  kit::InitPictures();
+  kit::InitFonts();
+  s.audioOpen = kit::InitSound();
+  s.initialised = true;
+  s.quitRequested = false;
+  s.lastFlipTicks = SDL_GetPerformanceCounter();
+  if (!s.headless) {
+    // Chance differs per run unless the test driver fixed it.
+    const Uint64 seed = SDL_GetPerformanceCounter();
+    s.rand0 ^= seed * 0x9E3779B97F4A7C15ull;
+    s.rand1 ^= (seed << 17) + 0x632BE59BD9B4E019ull;
+  }
+  return 0;
+}
+
+int DxLib_End() {
+  kit::State& s = kit::Get();
+  if (!s.initialised) return -1;
+  // Handles still held go with the kit, in the reverse order of their making.
+  kit::ShutdownSound();
+  kit::ShutdownFonts();
+  kit::ShutdownPictures();
+  kit::ShutdownFiles();
+  if (s.backBuffer != nullptr) SDL_DestroyTexture(s.backBuffer);
+  if (s.renderer != nullptr) SDL_DestroyRenderer(s.renderer);
+  if (s.window != nullptr) SDL_DestroyWindow(s.window);
+  s.backBuffer = nullptr;
+  s.renderer = nullptr;
+  s.window = nullptr;
+  IMG_Quit();
+  SDL_Quit();
+  s.initialised = false;
+  return 0;
+}
+
+int ProcessMessage() {
+  kit::State& s = kit::Get();
+  if (!s.initialised) return -1;
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    if (event.type == SDL_QUIT) {
+      s.quitRequested = true;
+    } else if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_RETURN &&
+               (event.key.keysym.mod & KMOD_ALT) != 0) {
+      // Alt+Enter toggles fullscreen; the game never sees this Enter.
+      if (s.window != nullptr) {
+        const bool full = (SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        SDL_SetWindowFullscreen(s.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+      }
+    } else if (!s.headless) {
+      kit::HandleInputEvent(event);
+    }
+  }
+  return s.quitRequested ? -1 : 0;
+}
+
+int SetDrawScreen(const int screen) { return screen == DX_SCREEN_BACK ? 0 : -1; }
+
+int ScreenFlip() {
+  kit::State& s = kit::Get();
+  if (!s.initialised) return -1;
+  ++s.flipCount;
+  if (s.headless) return 0;  // the test clock paces a headless run; nothing is shown
+  if (s.renderer != nullptr) {
+    SDL_SetRenderTarget(s.renderer, nullptr);
+    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(s.renderer);
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(s.renderer, &outW, &outH);
+    const SDL_Rect dst = Letterbox(outW, outH, s.width, s.height);
+    SDL_RenderCopy(s.renderer, s.backBuffer, nullptr, &dst);
+    SDL_RenderPresent(s.renderer);
+    SDL_SetRenderTarget(s.renderer, s.backBuffer);
+  }
+  // Pace at the refresh rate: vsync blocks in the present when the display has it; where it does
+  // not (Xvfb, software rendering) the frame sleeps out the rest of its period, never spinning.
+  const Uint64 freq = SDL_GetPerformanceFrequency();
+  const Uint64 period = freq / static_cast<Uint64>(s.refreshRate);
+  const Uint64 deadline = s.lastFlipTicks + period;
+  Uint64 now = SDL_GetPerformanceCounter();
+  if (now < deadline) {
+    SDL_Delay(static_cast<Uint32>((deadline - now) * 1000 / freq));
+    now = SDL_GetPerformanceCounter();
+  }
+  // A frame that ran long starts a new schedule instead of racing to catch up.
+  s.lastFlipTicks = (now > deadline + period) ? now : deadline;
+  return 0;
+}
+
+int ClearDrawScreen() {
+  kit::State& s = kit::Get();
+  if (!s.initialised) return -1;
+  s.draws.clear();
+  if (s.renderer == nullptr) return 0;
+  SDL_SetRenderTarget(s.renderer, s.backBuffer);
+  SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+  return SDL_RenderClear(s.renderer) == 0 ? 0 : -1;
+}

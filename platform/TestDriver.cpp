@@ -1,0 +1,115 @@
+#include "platform/TestDriver.h"
+
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "platform/Kit.h"
+#include "platform/KitState.h"
+
+namespace testdriver {
+
+void Enable(const Options& options) {
+  kit::State& s = kit::Get();
+  s.headless = true;
+  s.driverOptions = options;
+  s.clockMs = 0;
+  // Headless whatever the machine has: no window appears and no sound device is opened.
+  SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SeedRand(1);
+}
+
+bool Enabled() { return kit::Get().headless; }
+
+void SetClock(const int ms) { kit::Get().clockMs = ms; }
+
+void AdvanceClock(const int ms) { kit::Get().clockMs += ms; }
+
+void SetClockAdvancePerRead(const int ms) { kit::Get().clockAdvancePerRead = ms; }
+
+void SetKey(const int code, const bool down) {
+  if (code >= 0 && code < 256) kit::Get().keys[code] = down ? 1 : 0;
+}
+
+void ReleaseAllKeys() { std::memset(kit::Get().keys, 0, sizeof kit::Get().keys); }
+
+void SetMouse(const int x, const int y) {
+  kit::State& s = kit::Get();
+  s.mouseX = x;
+  s.mouseY = y;
+  s.mouseInside = x >= 0 && y >= 0 && x < s.width && y < s.height;
+}
+
+void SetMouseButtons(const int mask) {
+  kit::State& s = kit::Get();
+  const int pressed = mask & ~s.mouseButtons;
+  for (const int button : {MOUSE_INPUT_LEFT, MOUSE_INPUT_RIGHT, MOUSE_INPUT_MIDDLE})
+    if ((pressed & button) != 0 && s.mouseInside) s.clickLog.push_back({button, s.mouseX, s.mouseY});
+  s.mouseButtons = mask;
+}
+
+void SeedRand(const uint32_t seed) {
+  kit::State& s = kit::Get();
+  // splitmix64 spreads a small seed over both words of the generator.
+  uint64_t z = seed;
+  const auto next = [&z] {
+    z += 0x9E3779B97F4A7C15ull;
+    uint64_t x = z;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+  };
+  s.rand0 = next();
+  s.rand1 = next();
+}
+
+void SetAsyncDelayFrames(const int frames) { kit::Get().asyncDelayFrames = frames < 0 ? 0 : frames; }
+
+void RequestQuit() { kit::Get().quitRequested = true; }
+
+const std::vector<DrawRecord>& Draws() { return kit::Get().draws; }
+
+const std::vector<SoundRecord>& Sounds() { return kit::Get().soundLog; }
+
+void ClearSounds() { kit::Get().soundLog.clear(); }
+
+std::string GraphPath(const int handle) {
+  const kit::State& s = kit::Get();
+  if (!kit::HandleIs(handle, kit::HandleKind::Graph)) return "";
+  const size_t index = static_cast<size_t>(kit::HandleIndex(handle));
+  return index < s.pictures.size() && s.pictures[index] != nullptr ? s.pictures[index]->path : "";
+}
+
+std::string SoundPath(const int handle) {
+  const kit::State& s = kit::Get();
+  if (!kit::HandleIs(handle, kit::HandleKind::Sound)) return "";
+  const size_t index = static_cast<size_t>(kit::HandleIndex(handle));
+  return index < s.sounds.size() && s.sounds[index] != nullptr ? s.sounds[index]->data->path : "";
+}
+
+uint32_t ReadPixel(const int x, const int y) {
+  const kit::State& s = kit::Get();
+  if (s.renderer == nullptr || x < 0 || y < 0 || x >= s.width || y >= s.height) return 0;
+  Uint32 pixel = 0;
+  const SDL_Rect rect{x, y, 1, 1};
+  SDL_RenderReadPixels(s.renderer, &rect, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+  return pixel & 0x00FFFFFFu;
+}
+
+bool SavePng(const std::string& path) {
+  const kit::State& s = kit::Get();
+  if (s.renderer == nullptr) return false;
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, s.width, s.height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (shot == nullptr) return false;
+  bool ok = SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+  // The back buffer's alpha is not meaningful; the picture is saved opaque.
+  SDL_SetSurfaceBlendMode(shot, SDL_BLENDMODE_NONE);
+  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGB24, 0);
+  ok = ok && rgb != nullptr && IMG_SavePNG(rgb, path.c_str()) == 0;
+  if (rgb != nullptr) SDL_FreeSurface(rgb);
+  SDL_FreeSurface(shot);
+  return ok;
+}
+
+}  // namespace testdriver

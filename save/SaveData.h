@@ -1,0 +1,29 @@
+// The ten unlock flags: the only state kept between runs, in "save000.sav" in the working
+// directory, one byte per flag. Flag index = form * 5 + heroine.
+#pragma once
+
+#include <cstdint>
+
+class SaveData {
+ public:
+  static constexpr int kFlagCount = 10;
+
+  // Reads the file once at start: the bytes present are used, missing ones keep their value,
+  // extra ones are ignored; a missing file leaves every flag as it is.
+  static void Load();
+  // Writes all ten flags. The bytes go to a temporary file in the same folder that is then
+  // renamed over the save file, so a failed or interrupted write leaves the old file whole.
+  // False when the file could not be written.
+  static bool Save();
+  // Unlocks flag index (0 to 9; other indexes are ignored).
+  static void Set(int index);
+  // True when flag index is set (any non-zero byte).
+  static bool IsSet(int index);
+  // All ten bytes.
+  static const uint8_t* Flags() { return flags; }
+  // The file both operations use; tests point it elsewhere.
+  static const char* path;
+
+ private:
+  static uint8_t flags[kFlagCount];
+};

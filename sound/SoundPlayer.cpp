@@ -1,0 +1,73 @@
+#include "sound/SoundPlayer.h"
+
+#include <algorithm>
+
+#include "platform/Kit.h"
+#include "system/Input.h"
+#include "system/SystemContext.h"
+
+SoundPlayer::SoundPlayer() { SystemContext::Instance().soundPlayers.push_back(this); }
+
+SoundPlayer::~SoundPlayer() {
+  StopSoundMem(currentMusic);
+  for (const QueuedEffect& e : effectQueue) DeleteSoundMem(e.copy);
+  for (const int copy : playingEffects) DeleteSoundMem(copy);
+  auto& players = SystemContext::Instance().soundPlayers;
+  players.erase(std::remove(players.begin(), players.end(), this), players.end());
+}
+
+int SoundPlayer::PlaySE(const std::string& key, const int delayMs) {
+  const int* master = SystemContext::Instance().sounds.Find(key);
+  const int copy = master != nullptr ? DuplicateSoundMem(*master, 3) : 0;
+  effectQueue.push_back({copy, NowMs(), delayMs});
+  return copy;
+}
+
+void SoundPlayer::StartMusic(const int handle) {
+  ChangeVolumeSoundMem(volume, handle);
+  PlaySoundMem(handle, DX_PLAYTYPE_LOOP, TRUE);
+  currentMusic = handle;
+  pendingMusic = 0;
+}
+
+int SoundPlayer::PlayBGM(const std::string& name) {
+  StopSoundMem(currentMusic);
+  const int handle = SystemContext::Instance().sounds.LoadBGM(name);
+  pendingMusic = handle;
+  switch (CheckHandleASyncLoad(handle)) {
+    case 0:
+      StartMusic(handle);
+      return 0;
+    case 1:
+      pending = true;
+      return handle;
+    default:
+      pendingMusic = 0;
+      return -1;
+  }
+}
+
+void SoundPlayer::Update() {
+  if (pending) {
+    const int state = CheckHandleASyncLoad(pendingMusic);
+    if (state == 0) StartMusic(pendingMusic);
+    if (state != 1) pending = false;
+  }
+  const int now = NowMs();
+  // Due effects start in queue order; the rest keep their places.
+  auto due = std::stable_partition(effectQueue.begin(), effectQueue.end(),
+                                   [now](const QueuedEffect& e) { return now - e.queuedAtMs <= e.delayMs; });
+  for (auto it = due; it != effectQueue.end(); ++it) {
+    PlaySoundMem(it->copy, DX_PLAYTYPE_BACK, TRUE);
+    playingEffects.push_back(it->copy);
+  }
+  effectQueue.erase(due, effectQueue.end());
+  playingEffects.erase(std::remove_if(playingEffects.begin(), playingEffects.end(),
+                                      [](const int copy) {
+                                        // A copy of a missing effect (0 or -1) never plays and is released like a finished one.
+                                        if (CheckSoundMem(copy) == 1) return false;
+                                        DeleteSoundMem(copy);
+                                        return true;
+                                      }),
+                       playingEffects.end());
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+// The frame's time: the kit's millisecond count taken once per frame, so every object of one
+// frame sees the same time and every time step is one frame long.
+struct FrameClock {
+  int nowMs = 0;
+};

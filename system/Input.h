@@ -1,0 +1,15 @@
+// The questions the whole game asks of the frame's input and time.
+#pragma once
+
+#include <utility>
+
+// Left button released, or Enter held, this frame.
+bool IsConfirm();
+// Right button released, or BackSpace held, this frame.
+bool IsCancel();
+// Either Ctrl held this frame.
+bool IsSkip();
+// The cursor as floats, for hit tests against float rectangles.
+std::pair<float, float> MousePosition();
+// Milliseconds of the frame clock, fixed for the frame.
+int NowMs();

@@ -1,0 +1,84 @@
+#include "system/SystemContext.h"
+
+#include "platform/Kit.h"
+#include "sound/SoundPlayer.h"
+
+namespace {
+
+constexpr int kLoaderBudgetMs = 16;
+
+// One table loader's turn: read a batch once the kit has the file open, drop the file on error.
+// Returns whether the loader still has work; progress tells whether it read anything.
+bool StepTable(TableLoader& table, bool& progress) {
+  if (table.Handle() == 0) return false;
+  switch (CheckHandleASyncLoad(table.Handle())) {
+    case 0:
+      table.ReadLines();
+      progress = true;
+      return true;
+    case 1:
+      return true;
+    default:
+      table.DropFile();
+      return false;
+  }
+}
+
+}  // namespace
+
+SystemContext& SystemContext::Instance() {
+  // Never destroyed: the kit handles it holds go with the kit's shutdown.
+  static SystemContext* const context = new SystemContext();
+  return *context;
+}
+
+int SystemContext::Update() {
+  char down[256];
+  GetHitKeyStateAll(down);
+  for (int code = 0; code < 256; ++code)
+    keyHold[code] = down[code] != 0 ? static_cast<uint8_t>(keyHold[code] + 1) : 0;
+  if (UpdateMouse() != 0) return -1;
+  clock.nowMs = GetNowCount();
+  // A player may be destroyed by another's update only through its owner, never here; indexing
+  // keeps the walk valid even so.
+  for (size_t i = 0; i < soundPlayers.size(); ++i) soundPlayers[i]->Update();
+  return 0;
+}
+
+int SystemContext::UpdateMouse() {
+  int button = 0, clickX = 0, clickY = 0;
+  // The log is only peeked at: once the first click in the window has been logged it stays
+  // non-empty, so release edges are reported from then on and never before.
+  if (GetMouseInputLog(&button, &clickX, &clickY, FALSE) != 0) {
+    mouse.released = 0;
+    GetMousePoint(&mouse.x, &mouse.y);
+    return 0;
+  }
+  if (GetMousePoint(&mouse.x, &mouse.y) != 0) mouse.x = mouse.y = -1;
+  const int now = GetMouseInput();
+  if (mouse.buttons == -1) mouse.buttons = now;
+  mouse.released = mouse.buttons & ~now;
+  mouse.buttons = now;
+  return 0;
+}
+
+int SystemContext::StepLoaders() {
+  const int start = GetNowCount();
+  int busy = 0;
+  for (;;) {
+    busy = 0;
+    bool progress = false;
+    const size_t scriptLinesBefore = scripts.LinesRead();
+    if (scripts.Step()) busy = 1;
+    if (scripts.LinesRead() != scriptLinesBefore) progress = true;
+    // The two tables share one loader pattern and are advanced in this order.
+    for (TableLoader* table : {static_cast<TableLoader*>(&cards), static_cast<TableLoader*>(&ai)})
+      if (StepTable(*table, progress)) busy = 1;
+    if (busy == 0) break;
+    // When every loader only waits for the kit to finish opening, going round again within this
+    // frame would be a busy spin: the opens are looked at again next frame.
+    if (!progress) break;
+    if (GetNowCount() - start >= kLoaderBudgetMs) break;
+  }
+  return busy;
+}

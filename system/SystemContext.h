@@ -1,0 +1,45 @@
+// The one process-wide object every part of the game reaches for shared state: the frame's
+// input and time, the picture registry, the sound bank, the data tables with their loaders, the
+// script store and the live sound players.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "cards/AiTable.h"
+#include "cards/CardTable.h"
+#include "gfx/GraphicsRegistry.h"
+#include "novel/ScriptStore.h"
+#include "sound/SoundBank.h"
+#include "system/FrameClock.h"
+#include "system/MouseState.h"
+
+class SoundPlayer;
+
+class SystemContext {
+ public:
+  // The context, created with everything empty on the first call (the frame loop's).
+  static SystemContext& Instance();
+
+  // Reads keyboard, mouse and clock for the new frame and runs every live sound player; 0 on
+  // success. Called by the frame loop only, before the scene runs.
+  int Update();
+  // Advances the text loaders within 16 ms of the kit clock; 1 while one still has work.
+  int StepLoaders();
+
+  // Frames each key (by kit key code) has been held, wrapping after 255; 0 when up.
+  uint8_t keyHold[256] = {};
+  MouseState mouse;
+  FrameClock clock;
+  GraphicsRegistry graphics;
+  SoundBank sounds;
+  CardTable cards;
+  AiTable ai;
+  // Live players in creation order; not owned: each adds itself when made and leaves when destroyed.
+  std::vector<SoundPlayer*> soundPlayers;
+  ScriptStore scripts;
+
+ private:
+  SystemContext() = default;
+  int UpdateMouse();
+};

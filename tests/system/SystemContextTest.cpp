@@ -1,0 +1,135 @@
+// Input and loaders as the frame loop sees them, driven through real passes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/SceneBase.h"
+#include "platform/Kit.h"
+#include "platform/TestDriver.h"
+#include "support/TestEnvironment.h"
+#include "system/Input.h"
+#include "system/SystemContext.h"
+
+using testsupport::Game;
+
+namespace {
+
+// A scene that does nothing, so the context alone is observed.
+class IdleScene : public SceneBase {
+ public:
+  int Update() override { return 0; }
+  int NextScene() override { return 1; }
+  void Finish() override {}
+};
+std::unique_ptr<SceneBase> MakeIdle(int) { return std::make_unique<IdleScene>(); }
+
+class SystemContextTest : public ::testing::Test {
+ protected:
+  void SetUp() override { testsupport::EnterTempDataDir(); }
+  SystemContext& context = SystemContext::Instance();
+};
+
+TEST_F(SystemContextTest, HoldCountersWrapAfter255) {
+  Game game(MakeIdle);
+  testdriver::SetKey(30, true);
+  game.Frames(255);
+  EXPECT_EQ(context.keyHold[30], 255);
+  game.Frame();
+  EXPECT_EQ(context.keyHold[30], 0);  // a part testing "held" sees it released for one frame
+  game.Frame();
+  EXPECT_EQ(context.keyHold[30], 1);
+  testdriver::SetKey(30, false);
+  game.Frame();
+  EXPECT_EQ(context.keyHold[30], 0);
+}
+
+TEST_F(SystemContextTest, ReleaseEdgesStartWithTheFirstClickInTheWindow) {
+  Game game(MakeIdle);
+  // Pressed and released outside the window: nothing is logged, so no edge.
+  testdriver::SetMouse(-5, 10);
+  testdriver::SetMouseButtons(MOUSE_INPUT_LEFT);
+  game.Frame();
+  testdriver::SetMouseButtons(0);
+  game.Frame();
+  EXPECT_EQ(context.mouse.released, 0);
+  EXPECT_FALSE(IsConfirm());
+
+  // The first logged click: held on the next frame, so its release is seen.
+  testdriver::SetMouse(100, 120);
+  testdriver::SetMouseButtons(MOUSE_INPUT_LEFT);
+  game.Frame();
+  EXPECT_EQ(context.mouse.released, 0);
+  testdriver::SetMouseButtons(0);
+  game.Frame();
+  EXPECT_EQ(context.mouse.released, MOUSE_INPUT_LEFT);
+  EXPECT_TRUE(IsConfirm());
+  EXPECT_EQ(MousePosition(), std::make_pair(100.0f, 120.0f));
+  game.Frame();
+  EXPECT_EQ(context.mouse.released, 0);
+
+  // A press and release between two frames leaves no edge.
+  testdriver::SetMouseButtons(MOUSE_INPUT_RIGHT);
+  testdriver::SetMouseButtons(0);
+  game.Frame();
+  EXPECT_EQ(context.mouse.released, 0);
+}
+
+TEST_F(SystemContextTest, InputQuestions) {
+  struct Case {
+    int key;          // held this frame, 0 for none
+    int releasedMask; // buttons released this frame
+    bool confirm, cancel, skip;
+  };
+  const Case cases[] = {
+      {0, 0, false, false, false},
+      {testsupport::kEnter, 0, true, false, false},
+      {testsupport::kBackSpace, 0, false, true, false},
+      {testsupport::kLeftCtrl, 0, false, false, true},
+      {testsupport::kRightCtrl, 0, false, false, true},
+      {0, MOUSE_INPUT_LEFT, true, false, false},
+      {0, MOUSE_INPUT_RIGHT, false, true, false},
+      {0, MOUSE_INPUT_MIDDLE, false, false, false},
+  };
+  Game game(MakeIdle);
+  testdriver::SetMouse(10, 10);
+  for (const Case& c : cases) {
+    testdriver::ReleaseAllKeys();
+    if (c.releasedMask != 0) {
+      testdriver::SetMouseButtons(c.releasedMask);
+      game.Frame();
+      testdriver::SetMouseButtons(0);
+    }
+    if (c.key != 0) testdriver::SetKey(c.key, true);
+    game.Frame();
+    EXPECT_EQ(IsConfirm(), c.confirm) << c.key << "/" << c.releasedMask;
+    EXPECT_EQ(IsCancel(), c.cancel) << c.key << "/" << c.releasedMask;
+    EXPECT_EQ(IsSkip(), c.skip) << c.key << "/" << c.releasedMask;
+  }
+}
+
+TEST_F(SystemContextTest, TheFrameClockIsFixedForTheFrame) {
+  Game game(MakeIdle);
+  testdriver::SetClock(1000);
+  game.Frame(0);
+  testdriver::AdvanceClock(5);
+  EXPECT_EQ(NowMs(), 1000);
+  EXPECT_EQ(GetNowCount(), 1005);
+}
+
+TEST_F(SystemContextTest, LoadersStopAfterSixteenMillisecondsOfTheKitClock) {
+  std::string table;
+  for (int id = 0; id < 5000; ++id) table += std::to_string(id) + ",0,0,1,0,0,0,0,0\r\n";
+  testsupport::WriteFile("data/data/cd.csv", table);
+  Game game(MakeIdle);
+  context.cards.Begin();
+  testdriver::SetClockAdvancePerRead(1);
+  // Each round reads the clock once and a batch of 100 lines: sixteen rounds fit the budget.
+  EXPECT_EQ(context.StepLoaders(), 1);
+  EXPECT_EQ(context.cards.Records().size(), 1600u);
+  while (context.StepLoaders() == 1) {
+  }
+  EXPECT_EQ(context.cards.Records().size(), 5000u);
+  EXPECT_EQ(context.cards.Handle(), 0);
+}
+
+}  // namespace
