@@ -94,10 +94,12 @@ const Style& StyleForMood(const std::string& mood, const std::string& name) {
       {"sad", ""}, {"sorrow", ""}, {"melanch", ""}, {"悲", ""}, {"切な", ""}, {"寂", ""}, {"涙", ""},
       {"tense", "bgm_2"}, {"danger", "bgm_2"}, {"dark", "bgm_2"}, {"緊張", "bgm_2"}, {"不穏", "bgm_2"}, {"危", "bgm_2"},
       {"battle", "Rebellion"}, {"heroic", "Rebellion"}, {"決戦", "Rebellion"}, {"熱", "Rebellion"}, {"激", "Rebellion"},
-      {"warm", "Corvanne"}, {"romantic", "Corvanne"}, {"tender", "Corvanne"}, {"恋", "Corvanne"}, {"温", "Corvanne"}, {"優し", "Corvanne"},
-      {"myster", "bgm_3"}, {"playful", "bgm_3"}, {"night", "bgm_3"}, {"夜", "bgm_3"}, {"神秘", "bgm_3"}, {"不思議", "bgm_3"},
-      {"happy", "bgm_1"}, {"bright", "bgm_1"}, {"cheer", "bgm_1"}, {"comic", "bgm_1"}, {"明る", "bgm_1"}, {"楽し", "bgm_1"}, {"賑", "bgm_1"},
+      {"festival", "bgm_3"}, {"magic", "bgm_3"}, {"myster", "bgm_3"}, {"night", "bgm_3"}, {"祭", "bgm_3"}, {"夜", "bgm_3"},
+      {"神秘", "bgm_3"}, {"不思議", "bgm_3"},
+      {"playful", "bgm_1"}, {"happy", "bgm_1"}, {"bright", "bgm_1"}, {"cheer", "bgm_1"}, {"comic", "bgm_1"},
+      {"明る", "bgm_1"}, {"楽し", "bgm_1"}, {"賑", "bgm_1"},
       {"calm", "bgm_0"}, {"gentle", "bgm_0"}, {"peace", "bgm_0"}, {"daily", "bgm_0"}, {"穏", "bgm_0"}, {"日常", "bgm_0"}, {"静", "bgm_0"},
+      {"warm", "Corvanne"}, {"romantic", "Corvanne"}, {"tender", "Corvanne"}, {"恋", "Corvanne"}, {"温", "Corvanne"}, {"優し", "Corvanne"},
   };
   for (const Word& w : kWords) {
     if (mood.find(w.word) == std::string::npos) continue;
@@ -187,9 +189,8 @@ class Composer {
     mix.Mix(arp_, static_cast<float>(s_.gains[3]));
     synth::Reverb(mix, s_.reverb, 0.7);
     mix.Mix(bass_, static_cast<float>(s_.gains[2]));
-    synth::Reverb(drums_, 0.08, 0.3);
     mix.Mix(drums_, static_cast<float>(s_.gains[4]));
-    mix.Master(0.85f);
+    mix.Master(0.8f);
     return mix;
   }
 
@@ -338,6 +339,16 @@ synth::StereoBuffer ComposeTrack(const std::string& name, const std::string& moo
   if (own != styles.end()) return Composer(own->second, name).Compose();
   // A script's track: its mood's style, moved to another key and tempo by its name.
   Style style = StyleForMood(mood, name);
+  // Instruments the mood names take the lead.
+  struct Voice { const char* word; Timbre timbre; };
+  static const Voice kVoices[] = {{"accordion", Timbre::Organ}, {"flute", Timbre::Flute}, {"pizzicato", Timbre::Pluck},
+                                  {"bell", Timbre::Bell}, {"piano", Timbre::ElectricPiano}, {"harp", Timbre::Harp},
+                                  {"strings", Timbre::Strings}, {"music box", Timbre::MusicBox}};
+  for (const Voice& v : kVoices)
+    if (mood.find(v.word) != std::string::npos) {
+      style.lead = v.timbre;
+      break;
+    }
   Rng rng = Rng::FromName(name + "/key");
   style.root += rng.Below(7) - 3;
   style.bpm *= rng.Range(0.94, 1.06);

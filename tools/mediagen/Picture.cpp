@@ -32,6 +32,8 @@ struct Pixel {
 // Reads one premultiplied ARGB pixel and blends it over the matte.
 Pixel Resolve(const std::uint32_t argb, const Rgb matte, const int threshold) {
   const int a = static_cast<int>(argb >> 24);
+  if (a == 255)
+    return {{static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8), static_cast<std::uint8_t>(argb)}, true};
   const int r = static_cast<int>((argb >> 16) & 0xff);
   const int g = static_cast<int>((argb >> 8) & 0xff);
   const int b = static_cast<int>(argb & 0xff);
