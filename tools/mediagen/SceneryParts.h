@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Colour.h"
+#include "Rng.h"
+#include "Scenery.h"
+
+#include <cairo.h>
+
+// Pieces the scene painters share, and the painters themselves, one per place.
+namespace scenery {
+
+struct Sky {
+  Rgb top, horizon;
+};
+
+// Sky colours at a time of day.
+Sky SkyOf(TimeOfDay time);
+// Fills the picture with the sky, top colour down to the horizon colour at `horizon`.
+void SkyGradient(cairo_t* cr, TimeOfDay time, double w, double h, double horizon);
+void Stars(cairo_t* cr, Rng& rng, double w, double h);
+void Moon(cairo_t* cr, double x, double y, double r);
+void Clouds(cairo_t* cr, Rng& rng, double w, double h, Rgb colour, double alpha);
+// Rows of tall narrow houses standing on `ground`; lit windows when `lit`.
+void Skyline(cairo_t* cr, Rng& rng, double w, double ground, Rgb shade, bool lit, double scale);
+void Lantern(cairo_t* cr, double x, double y, double s);
+void Sea(cairo_t* cr, TimeOfDay time, double w, double top, double bottom);
+void FlowerDots(cairo_t* cr, Rng& rng, double x, double y, double w, double h, int n);
+void Boat(cairo_t* cr, double x, double y, double s, Rgb hull);
+
+// Outdoors.
+void Street(cairo_t* cr, const SceneSpec& spec, Rng& rng, double w, double h);
+void Market(cairo_t* cr, const SceneSpec& spec, Rng& rng, double w, double h);
+void Festival(cairo_t* cr, const SceneSpec& spec, Rng& rng, double w, double h);
+void Harbor(cairo_t* cr, const SceneSpec& spec, Rng& rng, double w, double h);
+void SkyScene(cairo_t* cr, const SceneSpec& spec, Rng& rng, double w, double h);
+void Garden(cairo_t* cr, const SceneSpec& spec, Rng& rng, double w, double h);
+void Map(cairo_t* cr, Rng& rng, double w, double h);
+// Indoors.
+void Hall(cairo_t* cr, const SceneSpec& spec, Rng& rng, double w, double h);
+void Room(cairo_t* cr, const SceneSpec& spec, Rng& rng, double w, double h);
+void TeaRoom(cairo_t* cr, const SceneSpec& spec, Rng& rng, double w, double h);
+void Library(cairo_t* cr, Rng& rng, double w, double h);
+void Table(cairo_t* cr, Rng& rng, double w, double h);
+
+}  // namespace scenery
