@@ -87,6 +87,8 @@ struct State {
   Uint64 lastFlipTicks = 0;
   bool quitRequested = false;
   bool audioOpen = false;
+  bool timing = false;            // VELMORA_TIMING set: report start-up timing on stderr
+  Uint64 processStartTicks = SDL_GetPerformanceCounter();  // at the first kit call
 
   // drawing state
   int blendMode = 0;

@@ -68,6 +68,7 @@ int SetOutApplicationLogValidFlag(const int /*valid*/) { return 0; }
 int DxLib_Init() {
   kit::State& s = kit::Get();
   if (s.initialised) return 0;
+  s.timing = std::getenv("VELMORA_TIMING") != nullptr;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     std::fprintf(stderr, "velmora: cannot open a window: %s\n", SDL_GetError());
@@ -186,6 +187,15 @@ int ScreenFlip() {
     SDL_RenderCopy(s.renderer, s.backBuffer, nullptr, &dst);
     SDL_RenderPresent(s.renderer);
     SDL_SetRenderTarget(s.renderer, s.backBuffer);
+    if (s.timing && s.flipCount <= 3) {
+      // Start-up timing for whoever measures it: time from process start to each early present.
+      SDL_RendererInfo info{};
+      SDL_GetRendererInfo(s.renderer, &info);
+      std::fprintf(stderr, "velmora: frame %d presented at %.1f ms (%s%s)\n", s.flipCount,
+                   static_cast<double>(SDL_GetPerformanceCounter() - s.processStartTicks) * 1000.0 /
+                       static_cast<double>(SDL_GetPerformanceFrequency()),
+                   info.name, s.vsync ? ", vsync" : "");
+    }
   }
   // Pace at the refresh rate: vsync blocks in the present when the display has it; where it does
   // not (Xvfb, software rendering) the frame sleeps out the rest of its period, never spinning.
