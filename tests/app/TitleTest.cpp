@@ -1,0 +1,109 @@
+// The title's five hot rectangles, its hover sound and how an entry is chosen.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/SceneFactory.h"
+#include "app/Scene_Title.h"
+#include "platform/Kit.h"
+#include "platform/TestDriver.h"
+#include "support/Fixtures.h"
+#include "support/TestEnvironment.h"
+#include "system/SystemContext.h"
+
+namespace {
+
+using testsupport::Game;
+
+int gChosen = -1;  // the id the title asked for
+std::unique_ptr<SceneBase> TitleFirst(const int id) {
+  if (id == 0) return CreateScene(1);
+  gChosen = id;
+  return nullptr;
+}
+
+int SelectSounds() {
+  int n = 0;
+  for (const auto& r : testdriver::Sounds())
+    n += r.kind == testdriver::SoundRecord::Kind::Play && r.path == "data/sound/select.ogg" ? 1 : 0;
+  return n;
+}
+
+class TitleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testsupport::EnterTempDataDir();
+    testsupport::WriteWav("data/sound/select.ogg", 100);
+    testsupport::WriteSolidBmp("data/graphic/title.png", 8, 8, 0x336699);  // BMP bytes load all the same
+    gChosen = -1;
+    game = std::make_unique<Game>(TitleFirst);
+    SystemContext::Instance().sounds.LoadAllSE();
+    testdriver::SetMouse(10, 10);
+    game->Frame();  // set-up: nothing drawn
+  }
+  std::unique_ptr<Game> game;
+};
+
+TEST_F(TitleTest, EntriesIncludeTheirEdgesAndTheGapsHitNothing) {
+  struct Case {
+    int x, y, scene;
+  };
+  const Case cases[] = {{550, 290, 2}, {780, 340, 2}, {551, 345, 0}, {549, 300, 0}, {781, 300, 0},
+                        {600, 350, 3}, {600, 410, 4}, {600, 470, 5}, {779, 580, 6}, {600, 581, 0}};
+  auto* title = static_cast<Scene_Title*>(game->Loop().Current());
+  for (const Case& c : cases) {
+    testdriver::SetMouse(c.x, c.y);
+    game->Frame();
+    EXPECT_EQ(title->NextScene(), c.scene) << c.x << "," << c.y;
+  }
+}
+
+TEST_F(TitleTest, SelectSoundsWhenTheCursorComesOntoAnEntryFromOutside) {
+  // The flag starts true: a cursor resting on an entry at the start makes no sound.
+  testdriver::SetMouse(600, 300);
+  game->Frames(3);
+  EXPECT_EQ(SelectSounds(), 0);
+  // Straight from one entry to the next, skipping the gap: no second sound.
+  testdriver::SetMouse(600, 360);
+  game->Frames(2);
+  EXPECT_EQ(SelectSounds(), 0);
+  testdriver::SetMouse(100, 100);
+  game->Frame();
+  testdriver::SetMouse(600, 420);
+  game->Frames(3);
+  EXPECT_EQ(SelectSounds(), 1);
+}
+
+TEST_F(TitleTest, OnlyTheReleaseChooses) {
+  testdriver::SetMouse(100, 100);
+  testdriver::SetMouseButtons(MOUSE_INPUT_LEFT);  // pressed outside every entry
+  game->Frame();
+  testdriver::SetMouse(600, 480);
+  game->Frame();
+  EXPECT_EQ(gChosen, -1);
+  testdriver::SetMouseButtons(0);  // released over the album entry
+  game->Frame();
+  EXPECT_EQ(gChosen, 5);
+}
+
+TEST_F(TitleTest, EnterHeldChoosesAtOnceButNotOutsideTheEntries) {
+  testdriver::SetKey(testsupport::kEnter, true);
+  game->Frames(3);
+  EXPECT_EQ(gChosen, -1);
+  testdriver::SetMouse(600, 300);
+  game->Frame();
+  EXPECT_EQ(gChosen, 2);
+  // The frame of the choice is presented black.
+  EXPECT_TRUE(testdriver::Draws().empty());
+}
+
+TEST_F(TitleTest, TheQuitEntryEndsTheProgramWithTheSaveWritten) {
+  testsupport::Click(*game, 600, 540);
+  EXPECT_EQ(game->Loop().Current(), nullptr);  // id 6 makes no scene
+  EXPECT_FALSE(game->Frame());
+  game->Shutdown();
+  EXPECT_EQ(testsupport::ReadFile("save000.sav").size(), 10u);
+}
+
+}  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+#include "app/SceneBase.h"
+
+namespace testsupport {
+
+// A scene that does nothing, for tests that drive a part of the game between frames.
+class IdleScene : public SceneBase {
+ public:
+  int Update() override { return 0; }
+  int NextScene() override { return 1; }
+  void Finish() override {}
+};
+
+inline std::unique_ptr<SceneBase> MakeIdleScene(int) { return std::make_unique<IdleScene>(); }
+
+}  // namespace testsupport
