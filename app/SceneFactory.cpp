@@ -4,6 +4,7 @@
 #include "app/Scene_Ini.h"
 #include "app/Scene_Standin.h"
 #include "app/Scene_Title.h"
+#include "match/Scene_Kartova.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ constexpr Maker kScenes[] = {
     [] { return std::unique_ptr<SceneBase>(new Scene_Ini()); },
     [] { return std::unique_ptr<SceneBase>(new Scene_Title()); },
     [] { return std::unique_ptr<SceneBase>(new Scene_Standin()); },  // prologue
-    [] { return std::unique_ptr<SceneBase>(new Scene_Standin()); },  // card game
+    [] { return std::unique_ptr<SceneBase>(new Scene_Kartova()); },
     [] { return std::unique_ptr<SceneBase>(new Scene_Standin()); },  // explanation
     [] { return std::unique_ptr<SceneBase>(new Scene_Standin()); },  // album
 };

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+#include "cards/CardRecord.h"
+#include "cards/Kartova_Graph.h"
+
+// One card on the table. Which picture it shows (face or back) is set by whatever moves it.
+class Kartova_Card : public Kartova_Graph {
+ public:
+  // A card of cardId with its record from the card table (only the id when the table lacks it).
+  explicit Kartova_Card(int cardId);
+  // A new card of the same id at this card's place, showing the same picture, plain drawer.
+  std::unique_ptr<Kartova_Card> Clone() const;
+  // Shows the face or the back picture.
+  void ShowFace() { Show(faceHandle); }
+  void ShowBack() { Show(backHandle); }
+
+  CardRecord record;
+  int faceHandle = 0;
+  int backHandle = 0;
+};

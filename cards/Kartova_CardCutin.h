@@ -1,0 +1,16 @@
+#pragma once
+
+#include "cards/Kartova_Graph.h"
+
+// The full-screen picture of an obstruction card while it resolves, optionally over two layers
+// (layer 1 at opacity 180, then layer 0) while its target is being chosen.
+class Kartova_CardCutin : public Kartova_Graph {
+ public:
+  explicit Kartova_CardCutin(int cardId);
+  int Draw() override;
+
+  int cutinHandle;
+  int layer0Handle;
+  int layer1Handle;
+  bool layersOn = true;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "cards/Kartova_CompositeEvent.h"
+#include "cards/Kartova_CardCutin.h"
+#include "match/Kartova_Board.h"
+
+// What every card effect has: the board, the player who played the card, and the steps of a
+// composite event.
+template <typename Derived>
+class Kartova_CardEffect : public Kartova_CompositeEvent<Derived> {
+ protected:
+  using typename Kartova_CompositeEvent<Derived>::Step;
+  Kartova_CardEffect(Kartova_Board* const b, Kartova_Player* const who, const Step first)
+      : Kartova_CompositeEvent<Derived>(first), board(b), owner(who) {}
+
+  Kartova_Board* board;    // not owned
+  Kartova_Player* owner;   // not owned
+};
+
+// An obstruction: a cut-in on the screen while it resolves, and cards taken from a victim's
+// hand. The cut-in goes when the effect is removed.
+template <typename Derived>
+class Kartova_ObstructionEffect : public Kartova_CardEffect<Derived> {
+ public:
+  ~Kartova_ObstructionEffect() override { RemoveCutin(); }
+  void OnFinish() override { RemoveCutin(); }
+
+ protected:
+  using typename Kartova_CompositeEvent<Derived>::Step;
+  Kartova_ObstructionEffect(Kartova_Board* const b, Kartova_Player* const who, const Step first)
+      : Kartova_CardEffect<Derived>(b, who, first) {}
+
+  // Shows the cut-in of cardId unless it is there already.
+  void ShowCutin(int cardId);
+  void RemoveCutin();
+  // The victim loses card from its hand to its discard pile, sliding; a resource card takes
+  // its resources with it.
+  void DiscardFromHand(Kartova_Player* victim, Kartova_Card* card);
+  // The victim's panel goes back to compact; the owner's details and zones come back.
+  void RestoreDisplay(Kartova_Player* victim);
+
+  Kartova_Player* victim = nullptr;  // not owned
+  std::unique_ptr<Kartova_CardCutin> cutin;
+};
+
+#include "cards/Kartova_CardEffect_impl.h"

@@ -1,0 +1,59 @@
+#include "cards/Kartova_CardEffect_ObstructAll.h"
+
+#include <vector>
+
+Kartova_Player* Kartova_CardEffect_ObstructAll::After(const Kartova_Player* p) const {
+  const auto& all = board->players.players;
+  for (size_t i = 0; i < all.size(); ++i)
+    if (all[i].get() == p) return all[(i + 1) % all.size()].get();
+  return nullptr;
+}
+
+void Kartova_CardEffect_ObstructAll::Start() {
+  ShowCutin(12);
+  cutin->layersOn = false;  // this cut-in never shows its layers
+  victim = After(owner);
+  if (victim == nullptr || victim == owner) {
+    // Alone at the table: "every other player" is nobody.
+    RemoveCutin();
+    step = &Kartova_CardEffect_ObstructAll::Finished;
+    return;
+  }
+  owner->showDetail = true;
+  owner->showZones = false;
+  victim->showDetail = false;
+  victim->showZones = true;
+  step = &Kartova_CardEffect_ObstructAll::Discard;
+}
+
+void Kartova_CardEffect_ObstructAll::Discard() {
+  std::vector<Kartova_Card*> hand;
+  for (const auto& card : victim->hand.Entries()) hand.push_back(card.get());
+  Kartova_Card* chosen = nullptr;
+  if (victim->controller->ChooseDiscard(hand, 0, &chosen) != 0) {
+    // Nothing to discard: the players after this victim are spared.
+    RestoreDisplay(victim);
+    step = &Kartova_CardEffect_ObstructAll::Finished;
+    return;
+  }
+  if (chosen == nullptr) return;
+  DiscardFromHand(victim, chosen);
+  step = &Kartova_CardEffect_ObstructAll::NextVictim;
+}
+
+void Kartova_CardEffect_ObstructAll::NextVictim() {
+  victim->showDetail = false;
+  victim->showZones = false;
+  victim->showTurnBanner = false;
+  victim = After(victim);
+  if (victim == owner) {
+    owner->showTurnBanner = false;
+    owner->showDetail = true;
+    owner->showZones = true;
+    step = &Kartova_CardEffect_ObstructAll::Finished;
+    return;
+  }
+  victim->showDetail = false;
+  victim->showZones = true;
+  step = &Kartova_CardEffect_ObstructAll::Discard;
+}

@@ -1,0 +1,40 @@
+// The shared steps of the obstructions, included by Kartova_CardEffect.h only.
+#pragma once
+
+#include "cards/Kartova_Event_CardMove.h"
+#include "cards/Kartova_Event_CardPos.h"
+
+template <typename Derived>
+void Kartova_ObstructionEffect<Derived>::ShowCutin(const int cardId) {
+  if (cutin != nullptr) return;
+  cutin = std::make_unique<Kartova_CardCutin>(cardId);
+  this->board->AddOverlay(cutin.get());
+}
+
+template <typename Derived>
+void Kartova_ObstructionEffect<Derived>::RemoveCutin() {
+  if (cutin == nullptr) return;
+  this->board->RemoveOverlay(cutin.get());
+  cutin.reset();
+}
+
+template <typename Derived>
+void Kartova_ObstructionEffect<Derived>::DiscardFromHand(Kartova_Player* const v, Kartova_Card* const card) {
+  if (card->record.type == kCardResource) v->resource -= card->record.resource;
+  v->discard.PushBack(v->hand.Remove(card));
+  this->board->sound.PlaySE("card_dis", 0);
+  this->events.Push(std::make_unique<Kartova_Event_CardPos>(&v->discard, kZoneDiscard));
+  this->events.Push(std::make_unique<Kartova_Event_CardMove>(card, 300, 0));
+  this->events.Push(std::make_unique<Kartova_Event_CardPos>(&v->hand, kZoneHand));
+  card->ShowFace();
+}
+
+template <typename Derived>
+void Kartova_ObstructionEffect<Derived>::RestoreDisplay(Kartova_Player* const v) {
+  v->showDetail = false;
+  v->showZones = false;
+  v->showTurnBanner = false;
+  this->owner->showDetail = true;
+  this->owner->showZones = true;
+  this->owner->showTurnBanner = false;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/SceneBase.h"
+#include "cards/EventQueue.h"
+#include "match/Kartova_Board.h"
+
+// A phase that runs its own queue of card events: its current step runs only on a frame on
+// which no event of the queue holds it up.
+template <typename Derived>
+class Kartova_Observer : public SceneBase {
+ public:
+  int Update() override { return events.Run() == 1 ? (static_cast<Derived*>(this)->*step)() : 0; }
+  void Finish() override {}
+
+ protected:
+  using Step = int (Derived::*)();
+  Kartova_Observer(Kartova_Board* const b, const Step first) : board(b), step(first) {}
+  // The player whose turn it is, taken anew by every step.
+  Kartova_Player* Current() const { return board->players.CurrentPlayer(); }
+  // A step that ends the phase once the queue no longer holds it.
+  int Finished() { return 1; }
+  void HoldOnLast() {
+    if (Kartova_EventBase* last = events.Back()) last->SetResult(0);
+  }
+
+  Kartova_Board* board;  // not owned
+  EventQueue events;
+  Step step;
+};

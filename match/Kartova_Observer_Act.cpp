@@ -1,0 +1,72 @@
+#include "match/Kartova_Observer_Act.h"
+
+#include <vector>
+
+#include "cards/CardEffectFactory.h"
+#include "cards/Kartova_Event_CardDraw.h"
+#include "cards/Kartova_Event_CardMove.h"
+#include "cards/Kartova_Event_CardPos.h"
+
+int Kartova_Observer_Act::NextScene() {
+  board->SetPhaseBanner("cg_ph", 1);
+  return 4;
+}
+
+int Kartova_Observer_Act::OfferActions() {
+  Kartova_Player* const p = Current();
+  if (p->actions == 0) {
+    step = &Kartova_Observer_Act::EndActions;
+    return 0;
+  }
+  pop.Update();
+  std::vector<Kartova_Card*> candidates;
+  for (const auto& card : p->hand.Entries())
+    if (card->record.type == kCardAction) candidates.push_back(card.get());
+  const int r = p->controller->ChooseAction(candidates, 1, &chosen);
+  if (r == 0) {
+    if (chosen != nullptr) {
+      pop.Hide();
+      step = &Kartova_Observer_Act::PlayChosen;
+    }
+    return 0;
+  }
+  if (r == 1) {
+    step = &Kartova_Observer_Act::EndActions;
+    return 0;
+  }
+  return 2;
+}
+
+int Kartova_Observer_Act::PlayChosen() {
+  Kartova_Player* const p = Current();
+  Kartova_Card* const c = chosen;
+  p->playArea.PushBack(p->hand.Remove(c));
+  events.Push(std::make_unique<Kartova_Event_CardPos>(&p->playArea, kZonePlayArea));
+  events.Push(std::make_unique<Kartova_Event_CardMove>(c, 300, 0));
+  events.Push(std::make_unique<Kartova_Event_CardPos>(&p->hand, kZoneHand));  // closes the gap after the slide
+  c->ShowFace();
+  p->actions = p->actions - 1 + c->record.actionCount;
+  p->buys += c->record.buyCount;
+  p->resource += c->record.resource;
+  // The card's draws, then its effect, run after its slide and before the next choice.
+  if (c->record.drawCount != 0) events.Push(std::make_unique<Kartova_Event_CardDraw>(p, c->record.drawCount, board));
+  events.Push(CreateCardEffect(board, c->record.id, p));
+  step = &Kartova_Observer_Act::OfferActions;
+  return 0;
+}
+
+int Kartova_Observer_Act::EndActions() {
+  Kartova_Player* const p = Current();
+  events.Push(std::make_unique<Kartova_Event_CardPos>(&p->discard, kZoneDiscard));
+  if (!p->playArea.Empty()) {
+    board->sound.PlaySE("card_dis", 0);
+    while (!p->playArea.Empty()) {
+      Kartova_Card* const x = p->playArea.Front();
+      p->discard.PushBack(p->playArea.PopFront());
+      events.Push(std::make_unique<Kartova_Event_CardMove>(x, 300, 1));
+    }
+  }
+  HoldOnLast();
+  step = &Kartova_Observer_Act::Finished;
+  return 0;
+}

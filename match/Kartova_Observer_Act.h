@@ -1,0 +1,21 @@
+#pragma once
+
+#include "cards/Kartova_CardPop.h"
+#include "match/Kartova_Observer.h"
+
+// The action phase: the current player's controller plays action cards, one at a time, while
+// actions last; each card's numbers apply at once, its draw and effect follow its slide. Then
+// the played cards go to the discard pile.
+class Kartova_Observer_Act : public Kartova_Observer<Kartova_Observer_Act> {
+ public:
+  explicit Kartova_Observer_Act(Kartova_Board* board)
+      : Kartova_Observer(board, &Kartova_Observer_Act::OfferActions), pop(board) {}
+  int NextScene() override;
+
+  int OfferActions();
+  int PlayChosen();
+  int EndActions();
+
+  Kartova_Card* chosen = nullptr;  // not owned
+  Kartova_CardPop pop;             // goes before the queue is cleared
+};

@@ -1,0 +1,97 @@
+#include "match/Kartova_Observer_Buy.h"
+
+#include <vector>
+
+#include "cards/Kartova_Event_CardMove.h"
+#include "cards/Kartova_Event_CardPos.h"
+
+namespace {
+constexpr int kWinningPoints = 30;
+}  // namespace
+
+int Kartova_Observer_Buy::NextScene() {
+  if (won) {
+    board->phaseBanner.handle = 0;  // no banner over the result
+    return 6;
+  }
+  board->SetPhaseBanner("cg_ph", 2);
+  return 5;
+}
+
+int Kartova_Observer_Buy::OfferBuys() {
+  Kartova_Player* const p = Current();
+  pop.Update();
+  std::vector<Kartova_Card*> candidates;
+  if (p->buys != 0)
+    for (const auto& card : board->supply.Entries())
+      if (card->record.cost <= p->resource) candidates.push_back(card.get());
+  switch (p->controller->ChooseBuy(candidates, 1, &chosen)) {
+    case 0:
+      if (chosen != nullptr) step = &Kartova_Observer_Buy::BuyChosen;
+      return 0;
+    case 1:
+      step = &Kartova_Observer_Buy::EndBuying;
+      return 0;
+    case 2:
+      step = &Kartova_Observer_Buy::UndoLastBuy;
+      return 0;
+    default:
+      return 2;
+  }
+}
+
+int Kartova_Observer_Buy::BuyChosen() {
+  Kartova_Player* const p = Current();
+  p->buys -= 1;
+  p->resource -= chosen->record.cost;
+  p->cardCount += 1;
+  std::unique_ptr<Kartova_Card> bought = chosen->Clone();  // the supply card itself never moves
+  Kartova_Card* const n = bought.get();
+  board->sound.PlaySE("card_buy", 0);
+  p->playArea.PushBack(std::move(bought));
+  events.Push(std::make_unique<Kartova_Event_CardPos>(&p->playArea, kZonePlayArea));
+  events.Push(std::make_unique<Kartova_Event_CardMove>(n, 250, 0));
+  step = &Kartova_Observer_Buy::OfferBuys;
+  return 0;
+}
+
+int Kartova_Observer_Buy::UndoLastBuy() {
+  Kartova_Player* const p = Current();
+  step = &Kartova_Observer_Buy::OfferBuys;
+  // The action phase emptied the play area, so it holds only this turn's purchases.
+  if (p->playArea.Empty()) return 0;
+  const Kartova_Card* const last = p->playArea.Back();
+  p->buys += 1;
+  p->resource += last->record.cost;
+  p->cardCount -= 1;
+  board->sound.PlaySE("cancel", 0);
+  p->playArea.PopBack();
+  return 0;
+}
+
+int Kartova_Observer_Buy::EndBuying() {
+  Kartova_Player* const p = Current();
+  for (const auto& card : p->playArea.Entries())
+    if (card->record.type == kCardVictory) p->victoryPoints += card->record.victory;
+  if (p->victoryPoints >= kWinningPoints) {
+    // The match ends this frame; the bought cards and the hand stay where they are.
+    won = true;
+    step = &Kartova_Observer_Buy::Finished;
+    return 1;
+  }
+  events.Push(std::make_unique<Kartova_Event_CardPos>(&p->discard, kZoneDiscard));
+  if (!p->playArea.Empty() || !p->hand.Empty()) board->sound.PlaySE("card_dis", 0);
+  int d = 300;
+  // Bought cards first, then the hand, each slide 30 ms longer than the one before.
+  for (Kartova_CardList* from : {&p->playArea, &p->hand}) {
+    while (!from->Empty()) {
+      Kartova_Card* const card = from->Front();
+      p->discard.PushBack(from->PopFront());
+      events.Push(std::make_unique<Kartova_Event_CardMove>(card, d, 1));
+      d += 30;
+    }
+  }
+  HoldOnLast();
+  step = &Kartova_Observer_Buy::Finished;
+  return 0;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "cards/Kartova_CardPop.h"
+#include "match/Kartova_Observer.h"
+
+// The buy phase: the controller buys affordable supply cards, one at a time, while buys last;
+// the last purchase can be undone. At the end the victory cards bought are counted: 30 points
+// win at once; otherwise the bought cards and the hand go to the discard pile.
+class Kartova_Observer_Buy : public Kartova_Observer<Kartova_Observer_Buy> {
+ public:
+  explicit Kartova_Observer_Buy(Kartova_Board* board)
+      : Kartova_Observer(board, &Kartova_Observer_Buy::OfferBuys), pop(board) {}
+  int NextScene() override;
+
+  int OfferBuys();
+  int BuyChosen();
+  int UndoLastBuy();
+  int EndBuying();
+
+  Kartova_Card* chosen = nullptr;  // a supply card, not owned
+  Kartova_CardPop pop;
+  bool won = false;
+};

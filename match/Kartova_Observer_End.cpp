@@ -1,0 +1,46 @@
+#include "match/Kartova_Observer_End.h"
+
+#include "cards/Kartova_Event_CardDraw.h"
+
+namespace {
+constexpr int kHandSize = 5;
+}  // namespace
+
+int Kartova_Observer_End::NextScene() {
+  board->SetPhaseBanner("cg_ph", 0);
+  return 3;
+}
+
+int Kartova_Observer_End::DrawNextHand() {
+  Kartova_Player* const p = Current();
+  p->actions = 1;
+  p->buys = 1;
+  p->resource = 0;
+  // The next turn's resources are known, and shown, from the end of this one.
+  events.Push(std::make_unique<Kartova_Event_CardDraw>(p, kHandSize, board));
+  step = &Kartova_Observer_End::PassTurn;
+  return 0;
+}
+
+int Kartova_Observer_End::PassTurn() {
+  Kartova_Player* const p = Current();
+  p->showDetail = false;
+  p->showZones = false;
+  p->showTurnBanner = false;
+  Kartova_PlayerList& list = board->players;
+  list.current += 1;
+  if (list.current >= list.Count()) {
+    list.turn += 1;
+    list.current = 0;
+  }
+  Kartova_Player* const q = Current();
+  q->showTurnBanner = false;
+  q->showDetail = true;
+  q->showZones = true;
+  q->showTurnBanner = true;  // the banner's timer starts anew
+  q->turnBannerStartMs = 0;
+  step = &Kartova_Observer_End::WaitTurnBanner;
+  return 0;
+}
+
+int Kartova_Observer_End::WaitTurnBanner() { return Current()->showTurnBanner ? 0 : 1; }

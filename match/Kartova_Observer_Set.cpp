@@ -1,0 +1,157 @@
+#include "match/Kartova_Observer_Set.h"
+
+#include <string>
+
+#include "platform/Kit.h"
+#include "system/Input.h"
+#include "system/SystemContext.h"
+
+namespace {
+
+constexpr int kMaxOpponents = 3;
+// Slot j's face and its three level buttons.
+constexpr Vec2 kSlotFaces[] = {{585, 8}, {585, 212}, {585, 413}};
+constexpr float kButtonX[] = {540, 621, 702};
+constexpr float kButtonY[] = {159, 363, 564};
+
+Vec2 Mouse() {
+  const auto [x, y] = MousePosition();
+  return {x, y};
+}
+
+int Picture(const char* key, const int index) { return SystemContext::Instance().graphics.Get(key, index); }
+
+}  // namespace
+
+Kartova_Observer_Set::~Kartova_Observer_Set() {
+  board->RemoveOverlay(&screen);
+  board->RemoveOverlay(&doneButton);
+  for (const auto& f : faces) board->RemoveOverlay(&f->picture);
+  for (const auto& s : slots) {
+    board->RemoveOverlay(&s->face);
+    board->RemoveOverlay(&s->marker);
+  }
+}
+
+int Kartova_Observer_Set::SetupScreen() {
+  board->boardVisible = false;
+  screen.Show(Picture("cg_b", 1));
+  board->AddOverlay(&screen);
+  for (int characterId = 1; characterId <= 5; ++characterId) {
+    auto face = std::make_unique<FaceIcon>();
+    face->characterId = characterId;
+    face->picture.Show(Picture("cg_fm", characterId));
+    board->AddOverlay(&face->picture);
+    faces.push_back(std::move(face));
+  }
+  doneButton.Show(Picture("cg_sec_btn", -1));
+  board->AddOverlay(&doneButton);
+  for (size_t i = 0; i < faces.size(); ++i) {
+    faces[i]->picture.pos = i == 4 ? Vec2{272, 428}
+                                   : Vec2{static_cast<float>(82 + 190 * (i % 2)), static_cast<float>(92 + 168 * (i / 2))};
+  }
+  doneButton.pos = {0, 492};
+  board->sound.PlayBGM("bgm_0");
+  step = &Kartova_Observer_Set::Select;
+  return 0;
+}
+
+int Kartova_Observer_Set::Select() {
+  if (IsConfirm()) {
+    const Vec2 p = Mouse();
+    if (doneButton.Contains(p)) {
+      step = &Kartova_Observer_Set::Conclude;
+      return 0;
+    }
+    for (const auto& face : faces) {
+      if (face->picture.Contains(p)) {
+        ToggleOpponent(*face);
+        return 0;
+      }
+    }
+    // Level buttons are hit strictly inside: a click on their left or top edge misses.
+    for (const auto& slot : slots) {
+      for (int b = 0; b < 3; ++b) {
+        const Vec2 corner = slot->levelButtons[b];
+        if (corner.x < p.x && p.x < corner.x + slot->buttonSize.x && corner.y < p.y &&
+            p.y < corner.y + slot->buttonSize.y) {
+          SetLevel(*slot, b);
+          return 0;
+        }
+      }
+    }
+  }
+  if (IsCancel() && !slots.empty()) {
+    board->sound.PlaySE("cancel", 0);
+    RemoveSlot(slots.size() - 1);
+  }
+  return 0;
+}
+
+int Kartova_Observer_Set::Conclude() {
+  for (const auto& slot : slots) board->opponents.emplace_back(slot->characterId, slot->level);
+  board->RemoveOverlay(&screen);
+  board->RemoveOverlay(&doneButton);
+  for (const auto& f : faces) board->RemoveOverlay(&f->picture);
+  for (const auto& s : slots) {
+    board->RemoveOverlay(&s->face);
+    board->RemoveOverlay(&s->marker);
+  }
+  return 1;
+}
+
+int Kartova_Observer_Set::NextScene() {
+  board->sound.PlayBGM("bgm_" + std::to_string(1 + GetRand(2)));
+  board->matchStarted = true;
+  board->background.Show(Picture("cg_b", 0));
+  board->SetPhaseBanner("cg_ph", 2);
+  return 2;
+}
+
+void Kartova_Observer_Set::RemoveSlot(const size_t index) {
+  board->RemoveOverlay(&slots[index]->face);
+  board->RemoveOverlay(&slots[index]->marker);
+  slots.erase(slots.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void Kartova_Observer_Set::ToggleOpponent(FaceIcon& face) {
+  for (size_t i = 0; i < slots.size(); ++i) {
+    if (slots[i]->characterId != face.characterId) continue;
+    RemoveSlot(i);
+    LayoutSlots();
+    board->sound.PlaySE("cancel", 0);
+    return;
+  }
+  if (static_cast<int>(slots.size()) >= kMaxOpponents) {
+    board->sound.PlaySE("cancel", 0);
+    return;
+  }
+  auto slot = std::make_unique<OpponentSlot>();
+  slot->characterId = face.characterId;
+  slot->level = face.level;
+  slot->face.Show(Picture("cg_fm", face.characterId));
+  slot->marker.Show(Picture("cg_sec_cir", -1));
+  board->AddOverlay(&slot->face);
+  board->AddOverlay(&slot->marker);
+  slots.push_back(std::move(slot));
+  LayoutSlots();
+  board->sound.PlaySE("enter", 0);
+}
+
+void Kartova_Observer_Set::SetLevel(OpponentSlot& slot, const int level) {
+  if (level == slot.level) return;
+  slot.level = level;
+  slot.marker.pos = slot.levelButtons[level];
+  board->sound.PlaySE("enter", 0);
+  for (const auto& face : faces)
+    if (face->characterId == slot.characterId) face->level = level;
+}
+
+void Kartova_Observer_Set::LayoutSlots() {
+  for (size_t j = 0; j < slots.size(); ++j) {
+    OpponentSlot& slot = *slots[j];
+    slot.face.pos = kSlotFaces[j];
+    for (int b = 0; b < 3; ++b) slot.levelButtons[b] = {kButtonX[b], kButtonY[j]};
+    slot.marker.pos = slot.levelButtons[slot.level];
+  }
+}

@@ -1,0 +1,58 @@
+// The selection screen: five character faces; the player picks up to three opponents, sets
+// each one's level and clicks the finishing button. The choice goes to the board's opponents.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "app/SceneBase.h"
+#include "cards/Kartova_Graph.h"
+#include "match/Kartova_Board.h"
+
+// A character offered on the screen; remembers the level last chosen for it.
+struct FaceIcon {
+  int characterId = 0;
+  int level = 0;
+  Kartova_Graph picture;
+};
+
+// One chosen opponent with its three level buttons and the marker on the chosen one.
+struct OpponentSlot {
+  int characterId = 0;
+  int level = 0;
+  Kartova_Graph face;
+  Vec2 levelButtons[3];
+  Vec2 buttonSize{69, 35};
+  Kartova_Graph marker;
+};
+
+class Kartova_Observer_Set : public SceneBase {
+ public:
+  explicit Kartova_Observer_Set(Kartova_Board* board) : board(board) {}
+  // Takes whatever of the screen is still shown off the board's overlays.
+  ~Kartova_Observer_Set() override;
+  int Update() override { return (this->*step)(); }
+  // Starts a random match music and shows the table: the match begins.
+  int NextScene() override;
+  void Finish() override {}
+
+  // Adds the face's character as an opponent, or removes it when chosen already.
+  void ToggleOpponent(FaceIcon& face);
+  // Sets a slot's level (nothing when it already has it); the character remembers it.
+  void SetLevel(OpponentSlot& slot, int level);
+  // Places the slots top to bottom in choice order, each marker on its level.
+  void LayoutSlots();
+
+  Kartova_Board* board;  // not owned
+  Kartova_Graph screen;
+  std::vector<std::unique_ptr<FaceIcon>> faces;
+  std::vector<std::unique_ptr<OpponentSlot>> slots;
+  Kartova_Graph doneButton;
+
+ private:
+  int SetupScreen();
+  int Select();
+  int Conclude();
+  void RemoveSlot(size_t index);
+  int (Kartova_Observer_Set::*step)() = &Kartova_Observer_Set::SetupScreen;
+};

@@ -1,0 +1,54 @@
+// One participant of a match: counters, four zones, controller and on-screen panel.
+#pragma once
+
+#include <memory>
+
+#include "cards/Kartova_AI_Base.h"
+#include "cards/Kartova_CardList_Small.h"
+#include "cards/Kartova_Graph.h"
+#include "cards/Kartova_ObjBase.h"
+#include "match/Kartova_CardList.h"
+#include "match/Kartova_Score.h"
+
+class Kartova_Player : public Kartova_ObjBase {
+ public:
+  // characterId 0 is the human, 1 to 5 the computer characters; level 0 to 2 for those.
+  Kartova_Player(int characterId, int level);
+  // Draws the panel, the current player's details and zones (or the hand marks) and the turn
+  // banner; the banner goes by itself a little over 600 ms after its first frame, or with Ctrl.
+  int Draw() override;
+  // Replaces the controller: the human one for character 0, a computer one otherwise.
+  void SetController(int characterId, int level);
+  // The character's pictures, and the scores tied to the counters.
+  void SetupPictures(int characterId);
+  // Places the compact panel's parts from position.
+  void LayoutCompact();
+  // The zone of a layout number.
+  Kartova_CardList& Zone(ZoneLayout layout);
+
+  Vec2 position;
+  Kartova_Graph frame;
+  Kartova_Graph detailPanel;
+  Kartova_Graph turnBanner;
+  Kartova_Score vpScore;
+  Kartova_Score cardCountScore;
+  Kartova_Score resourceScore;
+  Kartova_Score actionsScore;
+  Kartova_Score buysScore;
+  Kartova_CardList_Small handIcons;
+  bool showDetail = false;
+  bool showZones = false;
+  bool showTurnBanner = false;
+  int turnBannerStartMs = 0;
+  int resource = 0;
+  int victoryPoints = 0;
+  int actions = 0;
+  int buys = 0;
+  int cardCount = 0;
+  Kartova_CardList deck;
+  Kartova_CardList hand;
+  Kartova_CardList playArea;
+  Kartova_CardList discard;
+  std::unique_ptr<Kartova_AI_Base> controller;
+  bool isHuman = false;
+};

@@ -1,0 +1,34 @@
+#include "match/PhaseFactory.h"
+
+#include "cards/Kartova_Observer_Reward.h"
+#include "match/Kartova_Observer_Act.h"
+#include "match/Kartova_Observer_Buy.h"
+#include "match/Kartova_Observer_End.h"
+#include "match/Kartova_Observer_Ini.h"
+#include "match/Kartova_Observer_Set.h"
+#include "match/Kartova_Observer_Start.h"
+#include "match/Kartova_Observer_Win.h"
+#include "match/PhaseId.h"
+
+namespace {
+
+template <typename Phase>
+std::unique_ptr<SceneBase> Make(Kartova_Board* board) {
+  return std::make_unique<Phase>(board);
+}
+
+// One row per phase id, in id order.
+using Maker = std::unique_ptr<SceneBase> (*)(Kartova_Board*);
+constexpr Maker kPhases[] = {
+    Make<Kartova_Observer_Ini>,   Make<Kartova_Observer_Set>, Make<Kartova_Observer_Start>,
+    Make<Kartova_Observer_Act>,   Make<Kartova_Observer_Buy>, Make<Kartova_Observer_End>,
+    Make<Kartova_Observer_Win>,   Make<Kartova_Observer_Reward>,
+};
+
+}  // namespace
+
+std::unique_ptr<SceneBase> CreatePhase(const int id, std::unique_ptr<Kartova_Board>& board) {
+  if (id < kPhaseIni || id > kPhaseReward) return nullptr;
+  if (id == kPhaseIni) board = std::make_unique<Kartova_Board>();  // a fresh match state
+  return kPhases[id](board.get());
+}

@@ -1,0 +1,25 @@
+// The card game: owns the board and one phase at a time, switched like scenes, and draws the
+// board after the phase has run every frame.
+#pragma once
+
+#include <memory>
+
+#include "app/SceneBase.h"
+#include "match/Kartova_Board.h"
+
+class Scene_Kartova : public SceneBase {
+ public:
+  Scene_Kartova();
+  // Runs the phase, switches phases, draws the board; 1 once there is no phase left.
+  int Update() override;
+  int NextScene() override { return 1; }
+  void Finish() override {}
+
+  Kartova_Board* Board() const { return board.get(); }
+  SceneBase* Phase() const { return phase.get(); }
+
+ private:
+  // Declared in this order so the phase goes before the board it points at.
+  std::unique_ptr<Kartova_Board> board;
+  std::unique_ptr<SceneBase> phase;
+};
