@@ -5,6 +5,7 @@
 #include "app/Scene_Standin.h"
 #include "app/Scene_Title.h"
 #include "match/Scene_Kartova.h"
+#include "novel/Scene_Novel.h"
 
 namespace {
 
@@ -13,9 +14,9 @@ using Maker = std::unique_ptr<SceneBase> (*)();
 constexpr Maker kScenes[] = {
     [] { return std::unique_ptr<SceneBase>(new Scene_Ini()); },
     [] { return std::unique_ptr<SceneBase>(new Scene_Title()); },
-    [] { return std::unique_ptr<SceneBase>(new Scene_Standin()); },  // prologue
+    [] { return std::unique_ptr<SceneBase>(new Scene_Novel("data/script/prolouge.txt")); },
     [] { return std::unique_ptr<SceneBase>(new Scene_Kartova()); },
-    [] { return std::unique_ptr<SceneBase>(new Scene_Standin()); },  // explanation
+    [] { return std::unique_ptr<SceneBase>(new Scene_Novel("data/script/explain.txt")); },
     [] { return std::unique_ptr<SceneBase>(new Scene_Standin()); },  // album
 };
 

@@ -1,5 +1,6 @@
 #include "novel/ScriptStore.h"
 
+#include "novel/ScriptLines.h"
 #include "novel/ScriptParser.h"
 #include "platform/Kit.h"
 
@@ -34,7 +35,9 @@ bool ScriptStore::Step() {
     if (state != 0) {
       ++linesRead;  // dropping a failed load is progress too
       FileRead_close(load.handle);
-      scripts.erase(load.path);
+      const auto it = scripts.find(load.path);
+      discarded.push_back(std::move(it->second));
+      scripts.erase(it);
       pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(i));
       continue;
     }
@@ -45,8 +48,8 @@ bool ScriptStore::Step() {
         finished = true;
         break;
       }
-      char buffer[kLineBuffer] = {};
-      const int length = FileRead_gets(buffer, kLineBuffer, load.handle);
+      char buffer[kScriptLineBuffer] = {};
+      const int length = FileRead_gets(buffer, kScriptLineBuffer, load.handle);
       ++linesRead;
       ParseScriptLine(std::string(buffer, length > 0 ? static_cast<size_t>(length) : 0), script.commands);
     }
@@ -59,6 +62,7 @@ bool ScriptStore::Step() {
       ++i;
     }
   }
+  if (pending.empty()) loadingOver = true;
   return !pending.empty();
 }
 

@@ -19,6 +19,9 @@ class ScriptStore {
   bool Step();
   // The script registered under path (loaded or not), or nullptr.
   const Script* Find(const std::string& path) const;
+  // True once a Step left nothing pending: start-up loading is over, and as nothing steps the
+  // store afterwards, a load requested from then on never finishes.
+  bool LoadingOver() const { return loadingOver; }
   // Lines read so far, over every load: tells a caller whether a Step made progress.
   size_t LinesRead() const { return linesRead; }
   // True while path is still being read.
@@ -26,12 +29,15 @@ class ScriptStore {
 
  private:
   static constexpr int kLinesPerStep = 1000;
-  static constexpr int kLineBuffer = 512;
   struct PendingLoad {
     int handle;
     std::string path;
   };
   std::map<std::string, std::unique_ptr<Script>> scripts;
   std::vector<PendingLoad> pending;
+  // Scripts dropped after a kit error: no longer found, but kept alive because an engine that
+  // asked for one while it loaded may still point at it.
+  std::vector<std::unique_ptr<Script>> discarded;
   size_t linesRead = 0;
+  bool loadingOver = false;
 };

@@ -1,0 +1,9 @@
+#pragma once
+
+// One numbered picture layer of a novel engine. Drawn in ascending id, below every window.
+struct ImageLayer {
+  int handle = 0;  // kit picture handle; 0 means no picture
+  float x = 0, y = 0;
+  float width = 0, height = 0;  // of the current picture, taken when it was set
+  bool visible = true;
+};

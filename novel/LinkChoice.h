@@ -1,0 +1,43 @@
+// A clickable choice made of message text: where it jumps, the laid-out characters that make
+// its hit areas, and its pulsing highlight.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "novel/Glyph.h"
+#include "novel/TextLine.h"
+
+class LinkChoice {
+ public:
+  LinkChoice(std::string target, std::string storage);
+
+  // Adds the area of a glyph just placed on line; both are read live until ForgetGlyph.
+  void AddArea(const Glyph* glyph, const TextLine* line);
+  // Drops the areas of a glyph about to be deleted; a choice left without areas can no longer
+  // be hit or drawn.
+  void ForgetGlyph(const Glyph* glyph);
+  // Whether the pointer (mx, my) lies in an area: left and top edges out, right and bottom in.
+  bool Hit(int mx, int my) const;
+  // Marks the choice hovered at nowMs and sets the highlight for the time hovered so far.
+  void Hover(int nowMs);
+  // Ends a hover.
+  void Leave();
+  // Fills every area with the highlight colour at the highlight alpha, while hovered.
+  void Draw() const;
+
+  struct Area {
+    const Glyph* glyph;
+    const TextLine* line;
+  };
+  std::vector<Area> areas;
+  std::string storage;
+  std::string target;
+  bool hasArea = false;
+  bool hovered = false;
+  int colour = 0;
+  int highlightAlpha = 0;
+  int hoverStart = 0;  // frame clock when the hover began; 0 when not hovering
+  double phase = 3.1415 / 6;
+  double frequency = 0.0012566;  // radians per millisecond, before the factor 1.5
+};

@@ -1,0 +1,90 @@
+#include "novel/NovelEngine.h"
+
+#include <algorithm>
+
+#include "novel/TagTable.h"
+#include "system/Input.h"
+#include "system/SystemContext.h"
+
+NovelEngine::NovelEngine() = default;
+
+NovelEngine::~NovelEngine() {
+  // Choices go while the glyphs that point at them still exist, so no window ever reaches a
+  // deleted choice when it deletes its text.
+  DeleteLinks();
+}
+
+void NovelEngine::SetFlag(const std::string& name, const int value) { flags[name] = value; }
+
+int NovelEngine::Jump(const std::string& target, const std::string& storage) {
+  ScriptStore& store = SystemContext::Instance().scripts;
+  if (!storage.empty()) {
+    script = store.Find(storage);
+    if (script == nullptr) {
+      store.RequestLoad(storage);
+      return 2;
+    }
+  }
+  if (script == nullptr) return -1;
+  if (!script->loaded) return 2;
+  commands = &script->commands;
+  pc = script->FindLabel(target);
+  end = commands->size();
+  return 1;
+}
+
+void NovelEngine::Update() {
+  const int busy = RunHooks();
+  if (rightClickEnabled && IsCancel() && RightClickAction(busy)) return;
+  if (busy != 0) return;
+  RunScript();
+}
+
+int NovelEngine::RunHooks() {
+  if (windowsHidden) {
+    // The input that brings the windows back does nothing else this frame.
+    if (IsConfirm() || IsCancel() || IsSkip()) HideWindows(false);
+    return 2;
+  }
+  int busy = 0;
+  for (auto& [id, window] : windows) busy |= window->frameHook(*window);
+  if (busy == 0 && linksSelectable && SelectLinks() == 1) {
+    linksSelectable = false;
+    DeleteLinks();
+    busy = 1;
+  }
+  return busy;
+}
+
+void NovelEngine::RunScript() {
+  // A jump inside a command replaces commands, pc and end; the advance applies to the new pc.
+  while (commands != nullptr && pc < end) {
+    const int result = RunCommand((*commands)[pc]);
+    if (result == kHold) return;
+    // An "if" with no "endif" after it leaves pc on end: nothing lies beyond it to advance to.
+    pc = std::min(pc + 1, end);
+    if (result == kYield) return;
+  }
+}
+
+int NovelEngine::RunCommand(const Command& command) {
+  switch (command.kind) {
+    case CommandKind::Tag: {
+      const TagSpec* tag = command.tokens.empty() ? nullptr : FindTag(command.tokens[0]);
+      if (tag == nullptr) return kContinue;
+      return (this->*tag->handler)(TagArgs(command.tokens, tag->attributes));
+    }
+    case CommandKind::Text:
+      if (MessageWindow* window = CurrentWindow())
+        window->AddText(command.tokens.empty() ? std::string() : command.tokens[0], fontHandle, textColour, openLink);
+      return kYield;
+    case CommandKind::Label:
+      return kContinue;
+  }
+  return kContinue;
+}
+
+MessageWindow* NovelEngine::CurrentWindow() const {
+  const auto it = windows.find(currentWindow);
+  return it == windows.end() ? nullptr : it->second.get();
+}

@@ -1,0 +1,123 @@
+// The script player: runs one parsed script a frame at a time and shows it through picture
+// layers, message windows and clickable choices, with flags, a right-click action and sound.
+// Hosts (the novel scene, the album's replay, the reward phase) embed one by value, create its
+// windows, Jump to where the story starts, then call Update and Draw once per frame and watch
+// ended.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "novel/ImageLayer.h"
+#include "novel/LinkChoice.h"
+#include "novel/MessageWindow.h"
+#include "novel/Script.h"
+#include "novel/TagArgs.h"
+#include "sound/SoundPlayer.h"
+
+struct TagSpec;
+
+// What running one command tells the runner.
+enum CommandResult : int {
+  kContinue = 0,  // advance and run the next command this frame
+  kYield = 1,     // advance, run nothing more this frame
+  kHold = 2,      // stay on this command and run it again next frame
+};
+
+class NovelEngine {
+ public:
+  // No script, no windows, layers, choices or flags.
+  NovelEngine();
+  // Deletes the choices first, then windows (with their text) and layers; stops its sound.
+  ~NovelEngine();
+  NovelEngine(const NovelEngine&) = delete;
+  NovelEngine& operator=(const NovelEngine&) = delete;
+
+  // Message font and white text; window 0 of style 0 shown and window 1 hidden (style 1 for
+  // variant 0, style 2 for variant 1, style 0 otherwise); window 0 current.
+  void SetupWindows(int variant);
+  // Positions the runner on target's label (the first command when none matches) in storage,
+  // or in the current script when storage is empty: 1 done, 2 not loaded yet (try again on a
+  // later frame; a missing file is requested), -1 no script to jump in.
+  int Jump(const std::string& target, const std::string& storage);
+  // One frame: window hooks and choices, the right-click action, then commands until one
+  // yields or holds. Runs no command while a hook is busy or the windows are hidden.
+  void Update();
+  // Layers by ascending id, visible windows by ascending id, then choice highlights.
+  void Draw() const;
+  // flags[name] = value, inserting or replacing.
+  void SetFlag(const std::string& name, int value);
+
+  bool ended = false;  // set by "end"; the host resets it
+  int fontHandle = 0;
+  int textColour = 0;
+  std::map<std::string, int> flags;
+  std::map<int, std::unique_ptr<MessageWindow>> windows;
+  int currentWindow = 0;
+
+ private:
+  friend std::span<const TagSpec> AllTags();
+
+  // ---- runner (NovelEngine.cpp) ----
+  int RunHooks();
+  void RunScript();
+  int RunCommand(const Command& command);
+  MessageWindow* CurrentWindow() const;
+
+  // ---- tags: text and windows (NovelEngine_Text.cpp) ----
+  int TagNewLine(const TagArgs& args);
+  int TagWait(const TagArgs& args);
+  int TagErase(const TagArgs& args);
+  int TagMessage(const TagArgs& args);
+  int TagCurrent(const TagArgs& args);
+  int SelectWindow(const TagArgs& args);
+
+  // ---- tags and drawing: layers (NovelEngine_Layers.cpp) ----
+  int TagImage(const TagArgs& args);
+
+  // ---- choices, jumps, right click (NovelEngine_Links.cpp) ----
+  int TagLink(const TagArgs& args);
+  int TagEndLink(const TagArgs& args);
+  int TagJump(const TagArgs& args);
+  int TagMouseRight(const TagArgs& args);
+  // 1 when a choice was clicked (its jump made), else 0; highlights the hovered choices and
+  // sounds "select" when the pointer comes onto a choice from outside all of them.
+  int SelectLinks();
+  // The action bound to cancel, given how busy the hooks are; true when it acted.
+  bool RightClickAction(int busy);
+  // Hides every visible window, remembering which; or shows exactly those again.
+  void HideWindows(bool hide);
+  // Deletes every choice and closes the open one; glyphs stop pointing at them first.
+  void DeleteLinks();
+
+  // ---- flags, flow and sound (NovelEngine_Flow.cpp) ----
+  int TagFlag(const TagArgs& args);
+  int TagIf(const TagArgs& args);
+  int TagNothing(const TagArgs& args);
+  int TagStop(const TagArgs& args);
+  int TagEnd(const TagArgs& args);
+  int TagSound(const TagArgs& args);
+
+  const Script* script = nullptr;
+  // The command list pc and end index into: that of the script the last successful Jump chose.
+  // Kept apart from script, which a failed Jump may change, as the runner goes on with the list
+  // it was positioned in.
+  const std::vector<Command>* commands = nullptr;
+  size_t pc = 0;
+  size_t end = 0;
+  std::map<int, std::unique_ptr<ImageLayer>> layers;
+  std::vector<std::unique_ptr<LinkChoice>> links;
+  LinkChoice* openLink = nullptr;
+  bool linksSelectable = true;
+  bool hoverSoundPlayed = false;
+  bool windowsHidden = false;
+  std::vector<int> hiddenWindowIds;
+  int rightClickMode = 1;  // 0 jump, 1 hide
+  bool rightClickEnabled = true;
+  std::string rightClickStorage;
+  std::string rightClickTarget;
+  SoundPlayer sound;
+};

@@ -1,0 +1,40 @@
+// The engine's flags, conditional blocks, stops and sound.
+#include <string>
+
+#include "novel/NovelEngine.h"
+#include "platform/Kit.h"
+
+int NovelEngine::TagFlag(const TagArgs& args) {
+  SetFlag(std::string(args.Word("target")), args.Number("val"));
+  return kContinue;
+}
+
+int NovelEngine::TagIf(const TagArgs& args) {
+  const auto it = flags.find(std::string(args.Word("target")));
+  const int value = it == flags.end() ? -1 : it->second;
+  if (value == args.Number("val")) return kContinue;
+  // No nesting: the skipped block ends at the first "endif", whichever "if" it closes.
+  while (pc < end) {
+    const Command& c = (*commands)[pc];
+    if (c.kind == CommandKind::Tag && !c.tokens.empty() && c.tokens[0] == "endif") break;
+    ++pc;
+  }
+  return kContinue;
+}
+
+int NovelEngine::TagNothing(const TagArgs& /*args*/) { return kContinue; }
+
+int NovelEngine::TagStop(const TagArgs& /*args*/) { return kHold; }
+
+int NovelEngine::TagEnd(const TagArgs& /*args*/) {
+  ended = true;
+  StopSoundMem(sound.CurrentMusic());
+  return kHold;
+}
+
+int NovelEngine::TagSound(const TagArgs& args) {
+  const std::string storage(args.Word("storage"));
+  if (args.Word("knd") == "SE") sound.PlaySE(storage, args.Number("time"));
+  else sound.PlayBGM(storage);
+  return kContinue;
+}

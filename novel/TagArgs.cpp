@@ -1,0 +1,101 @@
+#include "novel/TagArgs.h"
+
+#include <climits>
+
+bool ReadNumber(const std::string_view text, int& out) {
+  size_t i = 0;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  if (i >= text.size() || text[i] < '0' || text[i] > '9') return false;
+  // Accumulated as a negative number so INT_MIN itself fits; anything longer is held there.
+  long long value = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    value = value * 10 - (text[i] - '0');
+    if (value < INT_MIN) value = static_cast<long long>(INT_MIN) - 1;
+  }
+  if (!negative) value = -value;
+  out = value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
+  return true;
+}
+
+namespace {
+
+// "r,g,b": a part that is missing or not a number stays 0. False when the first part is not a
+// number, which leaves the attribute as it was.
+bool ReadColour(const std::string_view text, std::array<int, 3>& out) {
+  std::array<int, 3> parts{};
+  size_t start = 0;
+  for (size_t part = 0; part < parts.size() && start <= text.size(); ++part) {
+    const size_t comma = text.find(',', start);
+    const std::string_view piece = text.substr(start, comma == std::string_view::npos ? text.npos : comma - start);
+    if (!ReadNumber(piece, parts[part]) && part == 0) return false;
+    if (comma == std::string_view::npos) break;
+    start = comma + 1;
+  }
+  out = parts;
+  return true;
+}
+
+}  // namespace
+
+TagArgs::TagArgs(const std::vector<std::string>& tokens, const std::span<const AttributeSpec> attributes)
+    : specs(attributes.first(std::min(attributes.size(), kMaxAttributes))) {
+  // Fallbacks are read by the same rules as written values, then the written values go over them.
+  for (size_t a = 0; a < specs.size(); ++a) Take(a, specs[a].fallback);
+  for (size_t t = 1; t < tokens.size(); ++t) {
+    if (t + 1 >= tokens.size()) break;
+    for (size_t a = 0; a < specs.size(); ++a) {
+      if (tokens[t] != specs[a].name) continue;
+      Take(a, tokens[++t]);
+      break;
+    }
+  }
+}
+
+void TagArgs::Take(const size_t index, const std::string_view value) {
+  Value& v = values[index];
+  v.word = value;
+  switch (specs[index].kind) {
+    case AttributeKind::Word:
+      break;
+    case AttributeKind::Layer:
+      if (value == "base") v.number = 0;
+      else ReadNumber(value, v.number);
+      break;
+    case AttributeKind::Number:
+      ReadNumber(value, v.number);
+      break;
+    case AttributeKind::Switch:
+      v.on = v.on && value != "false";
+      break;
+    case AttributeKind::Colour:
+      if (ReadColour(value, v.colour)) v.number = v.colour[0];
+      break;
+  }
+}
+
+const TagArgs::Value* TagArgs::Find(const std::string_view name) const {
+  for (size_t a = 0; a < specs.size(); ++a)
+    if (specs[a].name == name) return &values[a];
+  return nullptr;
+}
+
+std::string_view TagArgs::Word(const std::string_view name) const {
+  const Value* v = Find(name);
+  return v != nullptr ? v->word : std::string_view();
+}
+
+int TagArgs::Number(const std::string_view name) const {
+  const Value* v = Find(name);
+  return v != nullptr ? v->number : 0;
+}
+
+bool TagArgs::On(const std::string_view name) const {
+  const Value* v = Find(name);
+  return v == nullptr || v->on;
+}
+
+std::array<int, 3> TagArgs::Colour(const std::string_view name) const {
+  const Value* v = Find(name);
+  return v != nullptr ? v->colour : std::array<int, 3>{};
+}

@@ -1,0 +1,62 @@
+// The attribute scan shared by every tag: the tokens after a tag's name read against the
+// attributes that tag knows.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// How an attribute's value is read.
+enum class AttributeKind {
+  Word,    // the value as written; a later value replaces an earlier one
+  Number,  // a decimal integer; a value that does not begin with one changes nothing
+  Layer,   // as Number, and the word "base" means 0
+  Switch,  // on unless "false"; once "false", a later value of the same tag cannot undo it
+  Colour,  // "red,green,blue"; missing parts are 0, a value that does not begin with a number changes nothing
+};
+
+// One attribute a tag knows, with the value it has when the tag does not give it.
+struct AttributeSpec {
+  std::string_view name;
+  AttributeKind kind = AttributeKind::Word;
+  std::string_view fallback;
+};
+
+// The most attributes any tag has.
+constexpr size_t kMaxAttributes = 5;
+
+// Reads an integer the way attribute values are read: an optional sign, then digits up to the
+// first other character; values past the int range are held at its ends. False (out untouched)
+// when text does not begin with a number.
+bool ReadNumber(std::string_view text, int& out);
+
+class TagArgs {
+ public:
+  // Scans tokens (the tag name first) left to right: a token naming one of attributes takes the
+  // token after it as its value; any other token, and a name with nothing after it, is skipped.
+  TagArgs(const std::vector<std::string>& tokens, std::span<const AttributeSpec> attributes);
+
+  // The attribute's value as written (or its fallback); empty for a name the tag does not know.
+  std::string_view Word(std::string_view name) const;
+  // The attribute read as a Number, Layer or Colour's red part; 0 for an unknown name.
+  int Number(std::string_view name) const;
+  // The attribute read as a Switch; true for an unknown name.
+  bool On(std::string_view name) const;
+  // The attribute read as a Colour.
+  std::array<int, 3> Colour(std::string_view name) const;
+
+ private:
+  struct Value {
+    std::string_view word;
+    int number = 0;
+    bool on = true;
+    std::array<int, 3> colour{};
+  };
+  void Take(size_t index, std::string_view value);
+  const Value* Find(std::string_view name) const;
+
+  std::span<const AttributeSpec> specs;
+  std::array<Value, kMaxAttributes> values{};
+};

@@ -1,0 +1,52 @@
+#include "novel/TagTable.h"
+
+#include "novel/NovelEngine.h"
+
+namespace {
+
+using K = AttributeKind;
+
+constexpr AttributeSpec kImage[] = {
+    {"storage", K::Word, ""}, {"layer", K::Layer, "0"}, {"key", K::Colour, "0,0,0"},
+    {"view", K::Switch, ""},  {"pos", K::Word, ""},
+};
+constexpr AttributeSpec kWindow[] = {{"layer", K::Number, "0"}, {"view", K::Switch, ""}};
+constexpr AttributeSpec kTarget[] = {{"target", K::Word, ""}, {"storage", K::Word, ""}};
+constexpr AttributeSpec kMouseRight[] = {
+    {"val", K::Word, "jump"}, {"target", K::Word, ""}, {"storage", K::Word, ""}, {"flag", K::Switch, ""}};
+constexpr AttributeSpec kSound[] = {{"storage", K::Word, ""}, {"knd", K::Word, "BGM"}, {"time", K::Number, "0"}};
+constexpr AttributeSpec kFlag[] = {{"target", K::Word, ""}, {"val", K::Number, "0"}};
+
+}  // namespace
+
+std::span<const TagSpec> AllTags() {
+  // Defined here, a friend of the engine, so the table may name its private handlers.
+  using E = NovelEngine;
+  static constexpr TagSpec kTags[] = {
+      {"r", {}, &E::TagNewLine},
+      {"l", {}, &E::TagWait},
+      {"p", {}, &E::TagWait},
+      {"er", {}, &E::TagErase},
+      {"s", {}, &E::TagStop},
+      {"end", {}, &E::TagEnd},
+      {"hidemessage", {}, &E::TagNothing},
+      {"image", kImage, &E::TagImage},
+      {"message", kWindow, &E::TagMessage},
+      {"current", kWindow, &E::TagCurrent},
+      {"link", kTarget, &E::TagLink},
+      {"endlink", {}, &E::TagEndLink},
+      {"jump", kTarget, &E::TagJump},
+      {"mouse_right", kMouseRight, &E::TagMouseRight},
+      {"sound", kSound, &E::TagSound},
+      {"flag", kFlag, &E::TagFlag},
+      {"if", kFlag, &E::TagIf},
+      {"endif", {}, &E::TagNothing},
+  };
+  return kTags;
+}
+
+const TagSpec* FindTag(const std::string_view name) {
+  for (const TagSpec& tag : AllTags())
+    if (tag.name == name) return &tag;
+  return nullptr;
+}
