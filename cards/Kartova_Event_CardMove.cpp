@@ -9,6 +9,9 @@ Kartova_Event_CardMove::Kartova_Event_CardMove(Kartova_Graph* const moved, const
 }
 
 int Kartova_Event_CardMove::Update() {
+  // The queue may update an event once more after it finished (the one following a removed
+  // event is not asked first); a finished slide must not start over from its beginning.
+  if (finished) return result;
   if (first) {
     to = card->pos;
     if (durationMs != 0)

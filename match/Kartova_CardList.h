@@ -16,6 +16,7 @@ class Kartova_CardList : public Kartova_ObjBase {
   ~Kartova_CardList() override;
   Kartova_CardList(const Kartova_CardList&) = delete;
   Kartova_CardList& operator=(const Kartova_CardList&) = delete;
+  Kartova_CardList(Kartova_CardList&&) = default;
 
   // Draws every card in list order: a later card over an earlier one.
   int Draw() override;
