@@ -1,0 +1,142 @@
+#include "MatchRunner.h"
+
+#include "match/Kartova_Observer_Act.h"
+#include "match/Kartova_Observer_Set.h"
+#include "match/Kartova_Observer_Start.h"
+#include "match/Kartova_Observer_Win.h"
+#include "match/Scene_Kartova.h"
+#include "match/ShuffleRandom.h"
+#include "platform/Kit.h"
+#include "platform/TestDriver.h"
+#include "system/SystemContext.h"
+
+namespace {
+
+constexpr int kFrameMs = 16;
+// Every match starts at the same clock, so a match replayed alone sees the same frame times.
+constexpr int kMatchStartMs = 1000;
+// The finishing button's top-left corner: a hit even when its picture is absent (its edges
+// count as inside), and no face lies there.
+constexpr int kDoneButtonX = 0;
+constexpr int kDoneButtonY = 492;
+// A phase that has not changed in this many frames has stopped making progress.
+constexpr long kStallFrames = 100000;
+
+// The shuffle gets its own stream, not a copy of GetRand's.
+uint32_t ShuffleSeed(uint32_t seed) {
+  seed ^= seed >> 16;
+  seed *= 0x7FEB352Du;
+  seed ^= seed >> 15;
+  seed *= 0x846CA68Bu;
+  seed ^= seed >> 16;
+  return seed;
+}
+
+template <typename Phase>
+bool Is(SceneBase* phase) {
+  return dynamic_cast<Phase*>(phase) != nullptr;
+}
+
+}  // namespace
+
+MatchRunner::MatchRunner(const int limit) : roundLimit(limit) {}
+
+void MatchRunner::Frame(Scene_Kartova& scene) {
+  testdriver::AdvanceClock(kFrameMs);
+  SystemContext::Instance().Update();
+  scene.Update();
+}
+
+MatchResult MatchRunner::Play(const std::vector<SeatSpec>& seating, const uint32_t seed) {
+  MatchResult result;
+  result.seed = seed;
+  result.seating = seating;
+  testdriver::SeedRand(seed);
+  ShuffleRandom::Seed(ShuffleSeed(seed));
+  testdriver::SetClock(kMatchStartMs);
+  testdriver::ReleaseAllKeys();
+  testdriver::SetMouse(kDoneButtonX, kDoneButtonY);
+  // A pass with nothing held: the hold counters start from zero in every match.
+  SystemContext::Instance().Update();
+
+  Scene_Kartova scene;
+  SceneBase* seen = scene.Phase();
+  bool seatZeroReady = false;
+  long sinceChange = 0;
+  for (;;) {
+    Frame(scene);
+    ++result.frames;
+    Kartova_PlayerList& players = scene.Board()->players;
+    // The start phase makes seat 0 the human in its first step; no one asks a controller
+    // before the action phase, so the swap lands before the first decision.
+    if (!seatZeroReady && players.Count() > 0) {
+      players.players[0]->SetController(seating[0].characterId, seating[0].level);
+      seatZeroReady = true;
+    }
+    if (scene.Phase() != seen) {
+      seen = scene.Phase();
+      sinceChange = 0;
+      if (!OnPhase(scene, seating, result)) break;
+    } else if (++sinceChange == kStallFrames) {
+      result.failure = "no phase change in " + std::to_string(kStallFrames) + " frames";
+      result.failedRound = players.turn;
+      result.failedSeat = players.current;
+      break;
+    }
+  }
+  const Kartova_PlayerList& players = scene.Board()->players;
+  for (const auto& p : players.players) {
+    result.victoryPoints.push_back(p->victoryPoints);
+    result.cardsOwned.push_back(p->cardCount);
+  }
+  return result;
+}
+
+bool MatchRunner::OnPhase(Scene_Kartova& scene, const std::vector<SeatSpec>& seating, MatchResult& result) {
+  SceneBase* const phase = scene.Phase();
+  Kartova_Board& board = *scene.Board();
+  if (phase == nullptr) {
+    result.failure = "the card game ended without a winner";
+    return false;
+  }
+  if (Is<Kartova_Observer_Set>(phase)) {
+    // The selection screen: the opponents are set straight into the board (the screen only
+    // appends the faces clicked, none here), then Enter over the finishing button ends it.
+    board.opponents.clear();
+    for (size_t seat = 1; seat < seating.size(); ++seat)
+      board.opponents.emplace_back(seating[seat].characterId, seating[seat].level);
+    testdriver::SetKey(KEY_INPUT_RETURN, true);
+    return true;
+  }
+  if (Is<Kartova_Observer_Start>(phase)) {
+    testdriver::SetKey(KEY_INPUT_RETURN, false);
+    testdriver::SetKey(KEY_INPUT_LCONTROL, true);
+    return true;
+  }
+  // A new action phase begins every turn, so the check runs once per turn (and once after the
+  // deal); a win is checked too.
+  const bool won = Is<Kartova_Observer_Win>(phase);
+  if (!won && !Is<Kartova_Observer_Act>(phase)) return true;
+  if (!Audit(scene, result)) return false;
+  const Kartova_PlayerList& players = board.players;
+  if (won) {
+    result.finished = true;
+    result.winnerSeat = players.current;
+    result.rounds = players.turn;
+    return false;
+  }
+  if (players.turn > roundLimit) {
+    result.rounds = roundLimit;
+    return false;
+  }
+  return true;
+}
+
+bool MatchRunner::Audit(const Scene_Kartova& scene, MatchResult& result) {
+  const Kartova_Board& board = *scene.Board();
+  result.failure = audit.Check(board);
+  if (result.failure.empty()) return true;
+  result.failedRound = board.players.turn;
+  result.failedSeat = board.players.current;
+  return false;
+}
