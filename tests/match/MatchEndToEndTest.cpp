@@ -5,6 +5,7 @@
 #include "match/Kartova_Observer_Act.h"
 #include "match/Kartova_Observer_Buy.h"
 #include "match/Kartova_Observer_Win.h"
+#include "app/Scene_Title.h"
 #include "match/Scene_Kartova.h"
 #include "platform/Kit.h"
 #include "platform/TestDriver.h"
@@ -70,6 +71,11 @@ TEST(MatchEndToEnd, ThreeRivalsFromTheTitleToTheResult) {
   for (const auto& d : testdriver::Draws())
     shown = shown || testdriver::GraphPath(d.handle) == "data/graphic/cg_w1.bmp";
   EXPECT_TRUE(shown);
+  // A confirm ends the result; after the reward the table is hidden and the title follows.
+  testdriver::SetKey(testsupport::kLeftCtrl, false);
+  testdriver::SetKey(testsupport::kEnter, true);
+  ASSERT_TRUE(game.RunUntil([&] { return CardGame(game) == nullptr; }, 200));
+  EXPECT_NE(dynamic_cast<Scene_Title*>(game.Loop().Current()), nullptr);
 }
 
 }  // namespace
