@@ -1,19 +1,33 @@
+// After a match: the reward script runs over the table in its own novel engine. Flags tell it
+// whether the human won and against whom; the flags it leaves unlock a reward scene after a
+// win, or choose a rematch, a new selection or the title after a loss.
 #pragma once
 
 #include "app/SceneBase.h"
 #include "match/Kartova_Board.h"
+#include "novel/Kartova_Novel.h"
+#include "novel/NovelEngine.h"
 
-// FIXME: stands in for the reward script after a match: the table is hidden and the title follows.
 class Kartova_Observer_Reward : public SceneBase {
  public:
   explicit Kartova_Observer_Reward(Kartova_Board* board) : board(board) {}
-  int Update() override { return 1; }
-  int NextScene() override {
-    board->boardVisible = false;
-    return 8;
-  }
-  void Finish() override {}
+  // Takes the script off the board's overlays if it is still there.
+  ~Kartova_Observer_Reward() override;
+  int Update() override { return (this->*step)(); }
+  // 2 for a rematch (starting a random match music), 1 for a new selection, otherwise 8: the
+  // table is hidden and the card game ends.
+  int NextScene() override;
+  void Finish() override { board->RemoveOverlay(&novel); }
+
+  Kartova_Board* board;  // not owned
+  NovelEngine engine;
+  Kartova_Novel novel;
+  int nextChoice = 0;  // 0 the title, 1 a rematch, 2 a new selection
+  bool positioned = false;  // the engine stands on the reward script
 
  private:
-  Kartova_Board* board;
+  int Setup();
+  int RunScript();
+  int Results();
+  int (Kartova_Observer_Reward::*step)() = &Kartova_Observer_Reward::Setup;
 };
