@@ -1,0 +1,50 @@
+#include "ScriptDump.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "novel/ScriptLines.h"
+#include "novel/SjisGlyphs.h"
+
+namespace {
+
+void AppendEscaped(const std::string& token, std::string& out) {
+  for (const std::string& glyph : SjisGlyphs(token)) {
+    if (glyph.size() == 2) {
+      out += glyph;
+      continue;
+    }
+    switch (glyph[0]) {
+      case '\t': out += "\\t"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\\': out += "\\\\"; break;
+      default: out += glyph;
+    }
+  }
+}
+
+}  // namespace
+
+std::string DumpLine(const Command& command) {
+  static constexpr char kLetters[] = {'T', 'L', 'X'};
+  std::string line(1, kLetters[static_cast<int>(command.kind)]);
+  for (const std::string& token : command.tokens) {
+    line += '\t';
+    AppendEscaped(token, line);
+  }
+  line += '\n';
+  return line;
+}
+
+bool DumpFile(const std::string& path, std::ostream& out) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return false;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  for (const Command& command : ParseScriptFile(bytes.str())) out << DumpLine(command);
+  return true;
+}
