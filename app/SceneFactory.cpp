@@ -1,8 +1,8 @@
 #include "app/SceneFactory.h"
 
+#include "album/Scene_Album.h"
 #include "app/SceneId.h"
 #include "app/Scene_Ini.h"
-#include "app/Scene_Standin.h"
 #include "app/Scene_Title.h"
 #include "match/Scene_Kartova.h"
 #include "novel/Scene_Novel.h"
@@ -17,7 +17,7 @@ constexpr Maker kScenes[] = {
     [] { return std::unique_ptr<SceneBase>(new Scene_Novel("data/script/prolouge.txt")); },
     [] { return std::unique_ptr<SceneBase>(new Scene_Kartova()); },
     [] { return std::unique_ptr<SceneBase>(new Scene_Novel("data/script/explain.txt")); },
-    [] { return std::unique_ptr<SceneBase>(new Scene_Standin()); },  // album
+    [] { return std::unique_ptr<SceneBase>(new Scene_Album()); },
 };
 
 }  // namespace

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+
+#include "album/Album_CG_Screen.h"
+#include "album/Album_Memory_Screen.h"
+
+constexpr int kGalleryPages = 6;
+constexpr int kReplayPages = 2;
+
+// Gallery page n (1 to 6) as the save flags stand now, or nullptr for another n.
+std::unique_ptr<Album_CG_Screen> BuildGalleryPage(int n);
+// Scene-replay page n (1 to 2) as the save flags stand now, or nullptr for another n.
+std::unique_ptr<Album_Memory_Screen> BuildReplayPage(int n);

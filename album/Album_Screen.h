@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "album/AlbumEntry.h"
+
+// What a page's Update tells the album.
+enum AlbumResult : int {
+  kAlbumNothing = 0,   // nothing under the cursor
+  kAlbumMode = 1,      // the mode switch was confirmed
+  kAlbumPrevious = 2,  // the previous page button
+  kAlbumNext = 3,      // the next page button
+  kAlbumLeave = 4,     // back to the title
+  kAlbumBusy = 5,      // the cursor is over something, or the page is viewing or replaying
+};
+
+// A page of the album: its background with the three buttons drawn on it, and thumbnails.
+class Album_Screen {
+ public:
+  Album_Screen(int page, bool replay) : page(page), replay(replay) {}
+  virtual ~Album_Screen() = default;
+  // One frame of input; an AlbumResult.
+  virtual int Update() = 0;
+  virtual void Draw() = 0;
+  int Page() const { return page; }
+  int IsReplay() const { return replay ? 1 : 0; }
+
+  int background = 0;
+  std::vector<std::unique_ptr<AlbumEntry>> entries;
+
+ protected:
+  // The button under the cursor (hit strictly inside): its result if confirmed this frame,
+  // kAlbumBusy if only pointed at, kAlbumNothing when none is under the cursor.
+  static int Buttons();
+  // Marks the thumbnail under the cursor; the entry under it, or nullptr.
+  AlbumEntry* HoverThumbnails();
+  // The background, then every thumbnail at whole pixels, transparency off.
+  void DrawPage() const;
+
+ private:
+  int page;
+  bool replay;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "album/AlbumBook.h"
+#include "app/SceneBase.h"
+
+// The album: gallery pages of unlocked pictures and replay pages of unlocked scenes; right
+// click or BackSpace on a page goes back to the title.
+class Scene_Album : public SceneBase {
+ public:
+  int Update() override { return (this->*step)(); }
+  int NextScene() override { return 1; }
+  void Finish() override {}
+
+  AlbumBook book;
+
+ private:
+  int Open();
+  int Run();
+  int (Scene_Album::*step)() = &Scene_Album::Open;
+};
