@@ -19,6 +19,10 @@ constexpr int kMatchStartMs = 1000;
 // count as inside), and no face lies there.
 constexpr int kDoneButtonX = 0;
 constexpr int kDoneButtonY = 492;
+// A held key's frame counter wraps to 0 after 255 frames, and on that frame the key reads as up:
+// a slide starting then would run its full time. The right Ctrl goes down half a wrap after the
+// left one, so one of the two always reads as held.
+constexpr long kSecondCtrlFrame = 128;
 // A phase that has not changed in this many frames has stopped making progress.
 constexpr long kStallFrames = 100000;
 
@@ -63,9 +67,12 @@ MatchResult MatchRunner::Play(const std::vector<SeatSpec>& seating, const uint32
   SceneBase* seen = scene.Phase();
   bool seatZeroReady = false;
   long sinceChange = 0;
+  leftCtrlFrame = -1;
   for (;;) {
     Frame(scene);
     ++result.frames;
+    if (leftCtrlFrame >= 0 && result.frames - leftCtrlFrame == kSecondCtrlFrame)
+      testdriver::SetKey(KEY_INPUT_RCONTROL, true);
     Kartova_PlayerList& players = scene.Board()->players;
     // The start phase makes seat 0 the human in its first step; no one asks a controller
     // before the action phase, so the swap lands before the first decision.
@@ -111,6 +118,7 @@ bool MatchRunner::OnPhase(Scene_Kartova& scene, const std::vector<SeatSpec>& sea
   if (Is<Kartova_Observer_Start>(phase)) {
     testdriver::SetKey(KEY_INPUT_RETURN, false);
     testdriver::SetKey(KEY_INPUT_LCONTROL, true);
+    leftCtrlFrame = result.frames;
     return true;
   }
   // A new action phase begins every turn, so the check runs once per turn (and once after the

@@ -45,5 +45,6 @@ class MatchRunner {
   bool Audit(const Scene_Kartova& scene, MatchResult& result);
 
   int roundLimit;
+  long leftCtrlFrame = -1;  // the match frame on which the left Ctrl went down, -1 before
   CardAudit audit;
 };

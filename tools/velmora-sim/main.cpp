@@ -66,6 +66,9 @@ int main(const int argc, char** argv) {
     return Refuse(options.dataDir.empty() ? "no data folder here or beside the program (see --data)"
                                           : "--data: '" + options.dataDir + "' is not a folder");
 
+  // Entered before the kit starts: the kit settles where its data lies on its first look.
+  const BareWorkFolder bare;
+  if (!bare.Entered()) return Refuse("cannot make a working folder in the temporary directory");
   testdriver::Options driver;
   driver.nullRenderer = true;  // nothing is drawn
   driver.record = false;       // and nothing kept of the draws and sounds
