@@ -4,14 +4,25 @@
 
 DrawChain::DrawChain() : drawer(std::make_unique<Kartova_ObjDraw_Base>()) {}
 
-int DrawChain::Draw(const Vec2 position, const int handle) {
-  Vec2 p = position;
-  int h = handle;
-  for (const auto& d : decorations) d->Before(p, h);
-  drawer->Draw(p, h);
+namespace {
+
+// The decorated draw, kept out of line so that the plain draw stays a test and a call.
+[[gnu::noinline]] void DrawDecorated(DrawChain& chain, Vec2 p, int h) {
+  for (const auto& d : chain.decorations) d->Before(p, h);
+  chain.drawer->Draw(p, h);
   // A decoration that asks to go is dropped here; none of the game's fades ever asks.
-  decorations.erase(std::remove_if(decorations.begin(), decorations.end(), [](const auto& d) { return d->After(); }),
-                    decorations.end());
+  chain.decorations.erase(
+      std::remove_if(chain.decorations.begin(), chain.decorations.end(), [](const auto& d) { return d->After(); }),
+      chain.decorations.end());
+}
+
+}  // namespace
+
+int DrawChain::Draw(const Vec2 position, const int handle) {
+  // Most objects have no decoration: the whole table is drawn every frame, so they skip the
+  // passes over the list.
+  if (decorations.empty()) drawer->Draw(position, handle);
+  else DrawDecorated(*this, position, handle);
   return 0;
 }
 

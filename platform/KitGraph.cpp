@@ -37,9 +37,9 @@ void DestroyPicture(kit::Picture& p) {
 }
 
 int Draw(const float x, const float y, const int handle, const int transFlag, const bool subPixel) {
-  kit::State& s = kit::Get();
   kit::Picture* p = FindPicture(handle);
   if (p == nullptr) return -1;
+  kit::State& s = kit::Get();
   testdriver::DrawRecord record;
   record.handle = handle;
   record.x = x;
@@ -131,10 +131,14 @@ int GetGraphSize(const int handle, int* width, int* height) {
 }
 
 int DrawGraph(const int x, const int y, const int handle, const int transFlag) {
+  // No handle (0) or a failed load (-1) is turned away before any lookup: a table whose
+  // pictures are absent draws such handles for every card of every frame.
+  if (handle <= 0) return -1;
   return Draw(static_cast<float>(x), static_cast<float>(y), handle, transFlag, false);
 }
 
 int DrawGraphF(const float x, const float y, const int handle, const int transFlag) {
+  if (handle <= 0) return -1;
   return Draw(x, y, handle, transFlag, true);
 }
 

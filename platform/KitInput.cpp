@@ -126,7 +126,11 @@ void HandleInputEvent(const SDL_Event& event) {
 
 int GetHitKeyStateAll(char* keyStates) {
   const kit::State& s = kit::Get();
-  for (int i = 0; i < 256; ++i) keyStates[i] = static_cast<char>(s.keys[i] != 0 ? 1 : 0);
+  // Copied first: reading the kit's array while writing the caller's, which may alias it, would
+  // keep the compiler from doing all 256 keys at once (this runs every frame).
+  Uint8 keys[256];
+  std::memcpy(keys, s.keys, sizeof keys);
+  for (int i = 0; i < 256; ++i) keyStates[i] = static_cast<char>(keys[i] != 0 ? 1 : 0);
   return 0;
 }
 
