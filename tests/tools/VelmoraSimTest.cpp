@@ -1,0 +1,118 @@
+// velmora-sim run as a program, as the people who balance the game run it: the same seed prints
+// the same results, a match replays alone from its printed line, a match without a winner is
+// reported and is no error, and bad arguments or data stop it with status 2 and one line.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "support/TestEnvironment.h"
+
+namespace {
+
+struct SimRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs the built simulator in the working directory with its output caught in files.
+SimRun Sim(const std::string& args) {
+  const std::string command = std::string(VELMORA_BINARY_DIR) + "/velmora-sim " + args + " > sim-out.txt 2> sim-err.txt";
+  const int raw = std::system(command.c_str());
+  SimRun run;
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.out = testsupport::ReadFile("sim-out.txt");
+  run.err = testsupport::ReadFile("sim-err.txt");
+  return run;
+}
+
+const std::string kRealData = std::string("--data ") + VELMORA_DATA_DIR + " ";
+
+// The line of the match with this seed, or "".
+std::string LineOf(const std::string& out, const std::string& seed) {
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("seed " + seed + " ", 0) == 0) return line;
+  return "";
+}
+
+// A card table of sixteen kinds and one rival whose only purchase is an action card: it can
+// never reach 30 points. Lines end in CR LF, as the game's built tables do.
+void WriteNeverEndingTables() {
+  std::string cards;
+  for (int id = 0; id < 16; ++id) {
+    const int type = id < 3 ? 0 : (id < 6 ? 1 : 2);
+    cards += std::to_string(id) + "," + std::to_string(type) + ",0,2," + (type == 0 ? "1" : "0") + "," +
+             (type == 1 ? "1" : "0") + ",0,0,0\r\n";
+  }
+  testsupport::WriteFile("data/data/cd.csv", cards);
+  testsupport::WriteFile("data/data/ai.csv", "1,0,ACT,6\r\n1,0,BUY,6,6\r\n");
+}
+
+TEST(VelmoraSim, SameSeedSamePrintoutAndAMatchReplaysAloneFromItsLine) {
+  testsupport::EnterTempDataDir();
+  const std::string args = kRealData + "--matches 12 --seed 40 --players 1:2,2:1,3:0,5:1 --rotate --verbose";
+  const SimRun first = Sim(args);
+  const SimRun second = Sim(args);
+  ASSERT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(first.err, "");
+  EXPECT_EQ(first.out, second.out);
+  EXPECT_NE(first.out.find("unfinished: 0 of 12"), std::string::npos) << first.out;
+
+  // Match 5 sat the players turned by one place; its line names the seating and the seed.
+  const std::string line = LineOf(first.out, "45");
+  ASSERT_NE(line, "") << first.out;
+  const size_t at = line.find("players ") + 8;
+  const std::string seating = line.substr(at, line.find(' ', at) - at);
+  EXPECT_EQ(seating, "2:1,3:0,5:1,1:2");
+  const SimRun replay = Sim(kRealData + "--matches 1 --seed 45 --verbose --players " + seating);
+  ASSERT_EQ(replay.status, 0) << replay.err;
+  EXPECT_EQ(LineOf(replay.out, "45"), line);
+}
+
+TEST(VelmoraSim, AMatchWithoutAWinnerIsReportedUnfinishedNotAsAnError) {
+  testsupport::EnterTempDataDir();
+  WriteNeverEndingTables();
+  const SimRun run = Sim("--data data --matches 2 --rounds 3 --players 1:0,1:0 --verbose");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("winner - rounds 3"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("unfinished: 2 of 2"), std::string::npos) << run.out;
+}
+
+TEST(VelmoraSim, BadArgumentsOrDataStopWithStatusTwoAndOneLine) {
+  testsupport::EnterTempDataDir();
+  WriteNeverEndingTables();
+  const struct {
+    const char* args;
+    const char* says;
+  } cases[] = {
+      {"--players 6:1", "'6:1' is not character:level"},
+      {"--players 1:3", "'1:3' is not character:level"},
+      {"--players 1:1,2:1,3:1,4:1,5:1", "at most 4 seats"},
+      {"--players 1:1 --matches 0", "--matches"},
+      {"--players 1:1 --seed -3", "--seed"},
+      {"--players 1:1 --rounds", "--rounds needs a value"},
+      {"--players 1:1 --fast", "unknown argument '--fast'"},
+      {"--matches 5", "--players is missing"},
+      {"--players 1:1 --data no-such-folder", "'no-such-folder' is not a folder"},
+      {"--players 2:1 --data data", "no BUY list for character 2 at level 1"},
+      {"--players 1:0 --data data/script", "cannot read"},
+  };
+  for (const auto& c : cases) {
+    const SimRun run = Sim(c.args);
+    EXPECT_EQ(run.status, 2) << c.args;
+    EXPECT_EQ(run.out, "") << c.args;
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << c.args << ": " << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << c.args << ": " << run.err;
+  }
+  // A card table that lacks a kind of the supply.
+  testsupport::WriteFile("data/data/cd.csv", "0,0,0,0,1,0,0,0,0\r\n");
+  const SimRun run = Sim("--players 1:0 --data data");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("has no card 1 "), std::string::npos) << run.err;
+}
+
+}  // namespace
