@@ -29,7 +29,6 @@ TEST(MatchEndToEnd, ThreeRivalsFromTheTitleToTheResult) {
   testsupport::EnterRealData();
   testdriver::SeedRand(7);
   Game game;
-  ASSERT_TRUE(game.RunUntil([] { return false; }, 5) || true);
   testdriver::SetMouse(10, 10);
   game.Frames(20);  // loading, then the title's set-up
   Click(game, 600, 370);  // "ゲーム"
