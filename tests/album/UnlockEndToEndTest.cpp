@@ -59,8 +59,15 @@ TEST(UnlockEndToEnd, AWonMatchUnlocksASceneTheAlbumOffersAfterARestart) {
     Click(game, 272 + 70, 92 + 70);  // the second face: character 2
     Click(game, 100, 540);
     testdriver::SetKey(testsupport::kLeftCtrl, true);
-    // The action phase: pass; the buy phase: the free card 5 at (395, 40), then pass.
-    for (int i = 0; i < 200 && !dynamic_cast<Kartova_Observer_Buy*>(CardGame(game)->Phase()); ++i) Click(game, 50, 585);
+    // The starting hand has no action card, so the action phase passes by itself; in the buy
+    // phase the free card 5 at (395, 40), then the pass area.
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+          Scene_Kartova* scene = CardGame(game);
+          return scene != nullptr && dynamic_cast<Kartova_Observer_Buy*>(scene->Phase()) != nullptr &&
+                 scene->Board()->players.CurrentPlayer()->isHuman;
+        },
+        300));
     Click(game, 420, 80);
     game.Frames(30);
     Click(game, 50, 585);

@@ -10,6 +10,7 @@
 #include "platform/Kit.h"
 #include "platform/TestDriver.h"
 #include "support/RealData.h"
+#include "support/StoryInput.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -30,7 +31,7 @@ TEST(MatchEndToEnd, ThreeRivalsFromTheTitleToTheResult) {
   testdriver::SeedRand(7);
   Game game;
   testdriver::SetMouse(10, 10);
-  game.Frames(20);  // loading, then the title's set-up
+  game.Frames(25);  // loading, then the title's set-up
   Click(game, 600, 370);  // "ゲーム"
   ASSERT_NE(CardGame(game), nullptr);
   game.Frames(5);
@@ -70,10 +71,21 @@ TEST(MatchEndToEnd, ThreeRivalsFromTheTitleToTheResult) {
   for (const auto& d : testdriver::Draws())
     shown = shown || testdriver::GraphPath(d.handle) == "data/graphic/cg_w1.bmp";
   EXPECT_TRUE(shown);
-  // A confirm ends the result; after the reward the table is hidden and the title follows.
+  // A confirm ends the result; the reward script offers what follows a loss: "back to the
+  // title", the third choice, hides the table and the title follows.
   testdriver::SetKey(testsupport::kLeftCtrl, false);
-  testdriver::SetKey(testsupport::kEnter, true);
-  ASSERT_TRUE(game.RunUntil([&] { return CardGame(game) == nullptr; }, 200));
+  int settled = 0;
+  for (int frame = 0; frame < 2000 && CardGame(game) != nullptr; ++frame) {
+    game.Frame();
+    const auto choice = testsupport::FindGlyph("・", 2);
+    if (choice.has_value() && ++settled > 12) {
+      Click(game, choice->first, choice->second);
+      settled = 0;
+    } else if (!choice.has_value() && frame % 4 == 0) {
+      Click(game, 10, 10);
+    }
+  }
+  ASSERT_EQ(CardGame(game), nullptr);
   EXPECT_NE(dynamic_cast<Scene_Title*>(game.Loop().Current()), nullptr);
 }
 
