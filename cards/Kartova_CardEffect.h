@@ -32,6 +32,10 @@ class Kartova_ObstructionEffect : public Kartova_CardEffect<Derived> {
 
   // Shows the cut-in of cardId unless it is there already.
   void ShowCutin(int cardId);
+  // One frame of the owner choosing whom to obstruct, the cut-in with its layers meanwhile:
+  // on a choice the victim's zones show and next becomes the step; with nobody to choose the
+  // effect is done.
+  void ChooseVictim(int cardId, Step next);
   void RemoveCutin();
   // The victim loses card from its hand to its discard pile, sliding; a resource card takes
   // its resources with it.

@@ -3,19 +3,7 @@
 #include "cards/TargetChoice.h"
 
 void Kartova_CardEffect_ObstructResDraw::ChooseTarget() {
-  ShowCutin(15);
-  const int r = owner->controller->ChooseTarget(OtherPlayers(*board, owner), 1, &victim);
-  if (r != 0) {
-    step = &Kartova_CardEffect_ObstructResDraw::Finished;
-    return;
-  }
-  if (victim == nullptr) return;
-  owner->showDetail = true;
-  owner->showZones = false;
-  victim->showDetail = false;
-  victim->showZones = true;
-  cutin->layersOn = false;
-  step = &Kartova_CardEffect_ObstructResDraw::Discard;
+  ChooseVictim(15, &Kartova_CardEffect_ObstructResDraw::Discard);
 }
 
 void Kartova_CardEffect_ObstructResDraw::Discard() {

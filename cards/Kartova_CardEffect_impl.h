@@ -3,12 +3,29 @@
 
 #include "cards/Kartova_Event_CardMove.h"
 #include "cards/Kartova_Event_CardPos.h"
+#include "cards/TargetChoice.h"
 
 template <typename Derived>
 void Kartova_ObstructionEffect<Derived>::ShowCutin(const int cardId) {
   if (cutin != nullptr) return;
   cutin = std::make_unique<Kartova_CardCutin>(cardId);
   this->board->AddOverlay(cutin.get());
+}
+
+template <typename Derived>
+void Kartova_ObstructionEffect<Derived>::ChooseVictim(const int cardId, const Step next) {
+  ShowCutin(cardId);
+  if (this->owner->controller->ChooseTarget(OtherPlayers(*this->board, this->owner), 1, &victim) != 0) {
+    this->finished = true;
+    return;
+  }
+  if (victim == nullptr) return;  // asked again next frame
+  this->owner->showDetail = true;
+  this->owner->showZones = false;
+  victim->showDetail = false;
+  victim->showZones = true;
+  cutin->layersOn = false;
+  this->step = next;
 }
 
 template <typename Derived>

@@ -23,7 +23,9 @@ int Picture(const char* key, const int index) { return SystemContext::Instance()
 
 }  // namespace
 
-Kartova_Observer_Set::~Kartova_Observer_Set() {
+Kartova_Observer_Set::~Kartova_Observer_Set() { HideScreen(); }
+
+void Kartova_Observer_Set::HideScreen() {
   board->RemoveOverlay(&screen);
   board->RemoveOverlay(&doneButton);
   for (const auto& f : faces) board->RemoveOverlay(&f->picture);
@@ -90,13 +92,7 @@ int Kartova_Observer_Set::Select() {
 
 int Kartova_Observer_Set::Conclude() {
   for (const auto& slot : slots) board->opponents.emplace_back(slot->characterId, slot->level);
-  board->RemoveOverlay(&screen);
-  board->RemoveOverlay(&doneButton);
-  for (const auto& f : faces) board->RemoveOverlay(&f->picture);
-  for (const auto& s : slots) {
-    board->RemoveOverlay(&s->face);
-    board->RemoveOverlay(&s->marker);
-  }
+  HideScreen();
   return 1;
 }
 

@@ -54,5 +54,7 @@ class Kartova_Observer_Set : public SceneBase {
   int Select();
   int Conclude();
   void RemoveSlot(size_t index);
+  // Takes every picture of the screen off the board's overlays.
+  void HideScreen();
   int (Kartova_Observer_Set::*step)() = &Kartova_Observer_Set::SetupScreen;
 };
