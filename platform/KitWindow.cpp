@@ -187,7 +187,7 @@ int ScreenFlip() {
     SDL_RenderCopy(s.renderer, s.backBuffer, nullptr, &dst);
     SDL_RenderPresent(s.renderer);
     SDL_SetRenderTarget(s.renderer, s.backBuffer);
-    if (s.timing && s.flipCount <= 3) {
+    if (s.timing && s.flipCount <= 6) {
       // Start-up timing for whoever measures it: time from process start to each early present.
       SDL_RendererInfo info{};
       SDL_GetRendererInfo(s.renderer, &info);
