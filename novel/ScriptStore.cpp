@@ -70,9 +70,3 @@ const Script* ScriptStore::Find(const std::string& path) const {
   const auto it = scripts.find(path);
   return it == scripts.end() ? nullptr : it->second.get();
 }
-
-bool ScriptStore::IsPending(const std::string& path) const {
-  for (const PendingLoad& p : pending)
-    if (p.path == path) return true;
-  return false;
-}

@@ -24,8 +24,6 @@ class ScriptStore {
   bool LoadingOver() const { return loadingOver; }
   // Lines read so far, over every load: tells a caller whether a Step made progress.
   size_t LinesRead() const { return linesRead; }
-  // True while path is still being read.
-  bool IsPending(const std::string& path) const;
 
  private:
   static constexpr int kLinesPerStep = 1000;

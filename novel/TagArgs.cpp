@@ -1,5 +1,6 @@
 #include "novel/TagArgs.h"
 
+#include <algorithm>
 #include <climits>
 
 bool ReadNumber(const std::string_view text, int& out) {
