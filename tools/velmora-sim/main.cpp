@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "BareWorkFolder.h"
 #include "MatchRunner.h"
 #include "SimData.h"
 #include "SimOptions.h"
