@@ -51,7 +51,7 @@ void MatchRunner::Frame(Scene_Kartova& scene) {
   scene.Update();
 }
 
-MatchResult MatchRunner::Play(const std::vector<SeatSpec>& seating, const uint32_t seed) {
+MatchResult MatchRunner::Play(const std::vector<SeatChoice>& seating, const uint32_t seed) {
   MatchResult result;
   result.seed = seed;
   result.seating = seating;
@@ -99,7 +99,7 @@ MatchResult MatchRunner::Play(const std::vector<SeatSpec>& seating, const uint32
   return result;
 }
 
-bool MatchRunner::OnPhase(Scene_Kartova& scene, const std::vector<SeatSpec>& seating, MatchResult& result) {
+bool MatchRunner::OnPhase(Scene_Kartova& scene, const std::vector<SeatChoice>& seating, MatchResult& result) {
   SceneBase* const phase = scene.Phase();
   Kartova_Board& board = *scene.Board();
   if (phase == nullptr) {

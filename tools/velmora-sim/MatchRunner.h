@@ -15,7 +15,7 @@ class Scene_Kartova;
 
 struct MatchResult {
   uint32_t seed = 0;
-  std::vector<SeatSpec> seating;  // seat 0 first
+  std::vector<SeatChoice> seating;  // seat 0 first
   bool finished = false;          // false: the round limit came first
   int winnerSeat = -1;
   int rounds = 0;                 // the round the winner won in, or the limit
@@ -34,13 +34,13 @@ class MatchRunner {
   // The kit must be started with the test driver and the tables loaded.
   explicit MatchRunner(int roundLimit);
   // Plays a whole match with GetRand and the shuffle seeded from seed.
-  MatchResult Play(const std::vector<SeatSpec>& seating, uint32_t seed);
+  MatchResult Play(const std::vector<SeatChoice>& seating, uint32_t seed);
 
  private:
   // One pass of the frame loop without presenting: the clock, the input, the scene.
   static void Frame(Scene_Kartova& scene);
   // What to do when the scene has moved to another phase; false once the match is over.
-  bool OnPhase(Scene_Kartova& scene, const std::vector<SeatSpec>& seating, MatchResult& result);
+  bool OnPhase(Scene_Kartova& scene, const std::vector<SeatChoice>& seating, MatchResult& result);
   // Checks the cards; false (with the failure filled in) when an invariant is broken.
   bool Audit(const Scene_Kartova& scene, MatchResult& result);
 

@@ -53,7 +53,7 @@ std::string FindDataFolder(const std::string& dataDir) {
   return IsFolder(beside) ? beside.string() : "";
 }
 
-std::string LoadSimTables(const std::string& folder, const std::vector<SeatSpec>& players) {
+std::string LoadSimTables(const std::string& folder, const std::vector<SeatChoice>& players) {
   SystemContext& context = SystemContext::Instance();
   const std::filesystem::path cards = std::filesystem::path(folder) / "data" / "cd.csv";
   const std::filesystem::path rivals = std::filesystem::path(folder) / "data" / "ai.csv";
@@ -69,7 +69,7 @@ std::string LoadSimTables(const std::string& folder, const std::vector<SeatSpec>
   for (int id = 0; id < kSupplyKinds; ++id)
     if (context.cards.Find(id) == nullptr)
       return cards.string() + " has no card " + std::to_string(id) + " (the supply needs cards 0 to 15)";
-  for (const SeatSpec& seat : players) {
+  for (const SeatChoice& seat : players) {
     const AiProfile* profile = context.ai.Find(seat.characterId * 100 + seat.level);
     if (profile == nullptr || profile->buyList.empty())
       return rivals.string() + " has no BUY list for character " + std::to_string(seat.characterId) + " at level " +

@@ -15,4 +15,4 @@ std::string FindDataFolder(const std::string& dataDir);
 // Loads "data/cd.csv" and "data/ai.csv" below the folder into the system context's tables and
 // checks that every card of the supply and every seat's rival lists are there. Needs the kit
 // started. Returns an empty string, or a one-line reason.
-std::string LoadSimTables(const std::string& folder, const std::vector<SeatSpec>& players);
+std::string LoadSimTables(const std::string& folder, const std::vector<SeatChoice>& players);

@@ -38,14 +38,14 @@ bool ReadNumber(const std::string& text, const Int low, const Int high, Int& val
   return true;
 }
 
-std::string ReadPlayers(const std::string& text, std::vector<SeatSpec>& players) {
+std::string ReadPlayers(const std::string& text, std::vector<SeatChoice>& players) {
   players.clear();
   size_t start = 0;
   for (;;) {
     const size_t comma = text.find(',', start);
     const std::string item = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
     const size_t colon = item.find(':');
-    SeatSpec seat;
+    SeatChoice seat;
     if (colon == std::string::npos || !ReadNumber(item.substr(0, colon), 1, 5, seat.characterId) ||
         !ReadNumber(item.substr(colon + 1), 0, 2, seat.level))
       return "--players: '" + item + "' is not character:level (character 1 to 5, level 0 to 2)";
@@ -59,7 +59,7 @@ std::string ReadPlayers(const std::string& text, std::vector<SeatSpec>& players)
 
 }  // namespace
 
-std::string SeatLabel(const SeatSpec& seat) {
+std::string SeatLabel(const SeatChoice& seat) {
   return std::to_string(seat.characterId) + ":" + std::to_string(seat.level);
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 // One seat's computer player: a rival character (1 to 5) at a level (0 to 2).
-struct SeatSpec {
+struct SeatChoice {
   int characterId = 0;
   int level = 0;
 };
@@ -14,7 +14,7 @@ struct SeatSpec {
 struct SimOptions {
   int matches = 100;
   uint32_t seed = 1;
-  std::vector<SeatSpec> players;  // in seat order: seat 0 first
+  std::vector<SeatChoice> players;  // in seat order: seat 0 first
   std::string dataDir;            // the game's data/ folder; empty: found like the game finds it
   int roundLimit = 200;
   bool verbose = false;
@@ -27,7 +27,7 @@ struct SimOptions {
 std::string ParseSimOptions(const std::vector<std::string>& args, SimOptions& options);
 
 // "c:l" of a seat.
-std::string SeatLabel(const SeatSpec& seat);
+std::string SeatLabel(const SeatChoice& seat);
 
 // The text --help prints.
 extern const char* const kSimUsage;

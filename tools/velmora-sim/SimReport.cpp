@@ -12,7 +12,7 @@ std::string Joined(const std::vector<int>& values) {
   return text;
 }
 
-std::string SeatingText(const std::vector<SeatSpec>& seating) {
+std::string SeatingText(const std::vector<SeatChoice>& seating) {
   std::string text;
   for (size_t i = 0; i < seating.size(); ++i) text += (i == 0 ? "" : ",") + SeatLabel(seating[i]);
   return text;

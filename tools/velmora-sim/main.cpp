@@ -23,8 +23,8 @@ int Refuse(const std::string& reason) {
 }
 
 // Seat k holds player (k + turn) mod n.
-std::vector<SeatSpec> Seating(const std::vector<SeatSpec>& players, const int turn) {
-  std::vector<SeatSpec> seating;
+std::vector<SeatChoice> Seating(const std::vector<SeatChoice>& players, const int turn) {
+  std::vector<SeatChoice> seating;
   const size_t n = players.size();
   for (size_t k = 0; k < n; ++k) seating.push_back(players[(k + static_cast<size_t>(turn)) % n]);
   return seating;
