@@ -58,7 +58,7 @@ void Heroine(cairo_t* cr, const Context& ctx, const int who, const int form, con
   static const TimeOfDay kTimes[] = {TimeOfDay::Night, TimeOfDay::Evening, TimeOfDay::Day, TimeOfDay::Night};
   static const Expression kMoods[] = {Expression::Smile, Expression::Surprised, Expression::Laugh, Expression::Smug,
                                       Expression::Sad, Expression::Neutral, Expression::Angry};
-  SceneSpec scene;
+  ScenePlan scene;
   scene.place = form == 1 ? (n % 2 == 0 ? Place::Sky : Place::Hall) : kPlaces[(who + n) % 5];
   scene.time = form == 1 ? TimeOfDay::Night : kTimes[(who * 3 + n) % 4];
   scene.seed = "gallery/" + std::to_string(form) + "/" + std::to_string(who) + "/" + std::to_string(n);

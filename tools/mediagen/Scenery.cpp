@@ -6,9 +6,9 @@
 
 #include <string>
 
-SceneSpec SceneFromText(const std::string& text, const std::string& seed) {
-  SceneSpec spec;
-  spec.seed = seed;
+ScenePlan SceneFromText(const std::string& text, const std::string& seed) {
+  ScenePlan plan;
+  plan.seed = seed;
   struct PlaceWord { const char* word; Place place; };
   // Order matters: "teahouse" must be a tea room before "house" makes it a hall, and a
   // card house's garden a garden.
@@ -35,31 +35,31 @@ SceneSpec SceneFromText(const std::string& text, const std::string& seed) {
   for (const std::string* source : {&stem, &text}) {
     for (const PlaceWord& p : kPlaces)
       if (source->find(p.word) != std::string::npos) {
-        spec.place = p.place;
+        plan.place = p.place;
         found = true;
         break;
       }
     if (found) break;
   }
-  spec.seaView = text.find("sea") != std::string::npos || text.find("海") != std::string::npos;
+  plan.seaView = text.find("sea") != std::string::npos || text.find("海") != std::string::npos;
   if (!found) {
     static const Place kAny[] = {Place::Hall, Place::Street, Place::Room, Place::Garden};
-    spec.place = kAny[Rng::FromName(seed).Below(4)];
+    plan.place = kAny[Rng::FromName(seed).Below(4)];
   }
-  spec.time = spec.place == Place::Hall || spec.place == Place::Festival ? TimeOfDay::Night : TimeOfDay::Day;
+  plan.time = plan.place == Place::Hall || plan.place == Place::Festival ? TimeOfDay::Night : TimeOfDay::Day;
   for (const char* w : {"night", "夜"})
-    if (text.find(w) != std::string::npos) spec.time = TimeOfDay::Night;
+    if (text.find(w) != std::string::npos) plan.time = TimeOfDay::Night;
   for (const char* w : {"day", "sunny", "morning", "noon", "spring", "afternoon", "昼", "朝", "日中"})
-    if (text.find(w) != std::string::npos) spec.time = TimeOfDay::Day;
+    if (text.find(w) != std::string::npos) plan.time = TimeOfDay::Day;
   for (const char* w : {"evening", "dusk", "sunset", "夕", "黄昏"})
-    if (text.find(w) != std::string::npos) spec.time = TimeOfDay::Evening;
-  return spec;
+    if (text.find(w) != std::string::npos) plan.time = TimeOfDay::Evening;
+  return plan;
 }
 
-void DrawScene(cairo_t* cr, const SceneSpec& spec, const double w, const double h) {
-  using Painter = void (*)(cairo_t*, const SceneSpec&, Rng&, double, double);
+void DrawScene(cairo_t* cr, const ScenePlan& plan, const double w, const double h) {
+  using Painter = void (*)(cairo_t*, const ScenePlan&, Rng&, double, double);
   struct Entry { Place place; Painter paint; };
-  // One painter per place; the ones that need no time of day ignore the spec.
+  // One painter per place; the ones that need no time of day ignore the plan.
   static const Entry kPainters[] = {
       {Place::Hall, scenery::Hall},
       {Place::Street, scenery::Street},
@@ -70,21 +70,21 @@ void DrawScene(cairo_t* cr, const SceneSpec& spec, const double w, const double 
       {Place::Market, scenery::Market},
       {Place::TeaRoom, scenery::TeaRoom},
       {Place::Festival, scenery::Festival},
-      {Place::Table, [](cairo_t* c, const SceneSpec&, Rng& r, double pw, double ph) { scenery::Table(c, r, pw, ph); }},
-      {Place::Library, [](cairo_t* c, const SceneSpec&, Rng& r, double pw, double ph) { scenery::Library(c, r, pw, ph); }},
-      {Place::Map, [](cairo_t* c, const SceneSpec&, Rng& r, double pw, double ph) { scenery::Map(c, r, pw, ph); }},
-      {Place::Plain, [](cairo_t* c, const SceneSpec&, Rng&, double pw, double ph) {
+      {Place::Table, [](cairo_t* c, const ScenePlan&, Rng& r, double pw, double ph) { scenery::Table(c, r, pw, ph); }},
+      {Place::Library, [](cairo_t* c, const ScenePlan&, Rng& r, double pw, double ph) { scenery::Library(c, r, pw, ph); }},
+      {Place::Map, [](cairo_t* c, const ScenePlan&, Rng& r, double pw, double ph) { scenery::Map(c, r, pw, ph); }},
+      {Place::Plain, [](cairo_t* c, const ScenePlan&, Rng&, double pw, double ph) {
          cairo_rectangle(c, 0, 0, pw, ph);
          palette::kShadow.Use(c);
          cairo_fill(c);
        }},
   };
-  Rng rng = Rng::FromName(spec.seed);
+  Rng rng = Rng::FromName(plan.seed);
   cairo_save(cr);
   cairo_rectangle(cr, 0, 0, w, h);
   cairo_clip(cr);
   cairo_new_path(cr);
   for (const Entry& e : kPainters)
-    if (e.place == spec.place) e.paint(cr, spec, rng, w, h);
+    if (e.place == plan.place) e.paint(cr, plan, rng, w, h);
   cairo_restore(cr);
 }

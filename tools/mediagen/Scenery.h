@@ -8,7 +8,7 @@
 enum class Place { Hall, Street, Room, Sky, Garden, Table, Plain, Map, Harbor, Market, TeaRoom, Library, Festival };
 enum class TimeOfDay { Day, Evening, Night };
 
-struct SceneSpec {
+struct ScenePlan {
   Place place = Place::Hall;
   TimeOfDay time = TimeOfDay::Night;
   std::string seed;  // varies windows, stars, clouds
@@ -17,6 +17,6 @@ struct SceneSpec {
 
 // Reads a place and a time from words in a description (English or Japanese); the seed
 // picks a place when no word names one.
-SceneSpec SceneFromText(const std::string& text, const std::string& seed);
+ScenePlan SceneFromText(const std::string& text, const std::string& seed);
 // Paints the scene over (0, 0, w, h).
-void DrawScene(cairo_t* cr, const SceneSpec& spec, double w, double h);
+void DrawScene(cairo_t* cr, const ScenePlan& plan, double w, double h);

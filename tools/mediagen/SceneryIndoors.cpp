@@ -30,7 +30,7 @@ static void Chandelier(cairo_t* cr, const double x, const double y, const double
   }
 }
 
-void Hall(cairo_t* cr, const SceneSpec& spec, Rng& rng, const double w, const double h) {
+void Hall(cairo_t* cr, const ScenePlan& plan, Rng& rng, const double w, const double h) {
   const double floor = h * 0.68;
   cairo_rectangle(cr, 0, 0, w, floor);
   shapes::FillVertical(cr, 0, floor, {90, 30, 44}, {140, 56, 60});
@@ -45,7 +45,7 @@ void Hall(cairo_t* cr, const SceneSpec& spec, Rng& rng, const double w, const do
     cairo_arc(cr, bx, h * 0.2, w * 0.05, M_PI, 2 * M_PI);
     cairo_line_to(cr, bx + w * 0.05, floor - h * 0.12);
     cairo_close_path(cr);
-    const Sky sky = SkyOf(spec.time);
+    const Sky sky = SkyOf(plan.time);
     shapes::FillVertical(cr, h * 0.15, floor, sky.top, sky.horizon);
     shapes::Stroke(cr, w * 0.006, palette::kBrass);
     cairo_new_path(cr);
@@ -94,7 +94,7 @@ void Hall(cairo_t* cr, const SceneSpec& spec, Rng& rng, const double w, const do
   Chandelier(cr, w * 0.72, h * 0.12, h * 0.08);
 }
 
-void Room(cairo_t* cr, const SceneSpec& spec, Rng& rng, const double w, const double h) {
+void Room(cairo_t* cr, const ScenePlan& plan, Rng& rng, const double w, const double h) {
   cairo_rectangle(cr, 0, 0, w, h);
   shapes::FillVertical(cr, 0, h, {222, 200, 170}, {170, 140, 112});
   cairo_new_path(cr);
@@ -109,8 +109,8 @@ void Room(cairo_t* cr, const SceneSpec& spec, Rng& rng, const double w, const do
   cairo_rectangle(cr, wx, wy, ww, wh);
   cairo_clip(cr);
   cairo_translate(cr, wx, wy);
-  SkyGradient(cr, spec.time, ww, wh, wh);
-  if (spec.time == TimeOfDay::Night) {
+  SkyGradient(cr, plan.time, ww, wh, wh);
+  if (plan.time == TimeOfDay::Night) {
     Stars(cr, rng, ww, wh);
     Moon(cr, ww * 0.7, wh * 0.3, wh * 0.08);
   } else {
@@ -154,8 +154,8 @@ void Room(cairo_t* cr, const SceneSpec& spec, Rng& rng, const double w, const do
   Lantern(cr, w * 0.2, h * 0.5, h * 0.02);
 }
 
-void TeaRoom(cairo_t* cr, const SceneSpec& spec, Rng& rng, const double w, const double h) {
-  Room(cr, spec, rng, w, h);
+void TeaRoom(cairo_t* cr, const ScenePlan& plan, Rng& rng, const double w, const double h) {
+  Room(cr, plan, rng, w, h);
   // Lace across the window and a round table laid for tea.
   for (int i = 0; i < 14; ++i) {
     cairo_arc(cr, w * 0.55 + i * w * 0.3 / 13, h * 0.14, w * 0.012, 0, M_PI);

@@ -10,18 +10,18 @@
 
 namespace scenery {
 
-void Street(cairo_t* cr, const SceneSpec& spec, Rng& rng, const double w, const double h) {
+void Street(cairo_t* cr, const ScenePlan& plan, Rng& rng, const double w, const double h) {
   const double ground = h * 0.72;
-  SkyGradient(cr, spec.time, w, h, ground);
-  if (spec.time == TimeOfDay::Night) {
+  SkyGradient(cr, plan.time, w, h, ground);
+  if (plan.time == TimeOfDay::Night) {
     Stars(cr, rng, w, ground * 0.7);
     Moon(cr, w * rng.Range(0.6, 0.85), h * 0.16, h * 0.06);
   } else {
-    Clouds(cr, rng, w, h, {255, 250, 245}, spec.time == TimeOfDay::Day ? 0.7 : 0.35);
+    Clouds(cr, rng, w, h, {255, 250, 245}, plan.time == TimeOfDay::Day ? 0.7 : 0.35);
   }
-  const bool night = spec.time != TimeOfDay::Day;
-  const Sky sky = SkyOf(spec.time);
-  if (spec.seaView) Sea(cr, spec.time, w, ground - h * 0.3, ground - h * 0.12);
+  const bool night = plan.time != TimeOfDay::Day;
+  const Sky sky = SkyOf(plan.time);
+  if (plan.seaView) Sea(cr, plan.time, w, ground - h * 0.3, ground - h * 0.12);
   Skyline(cr, rng, w, ground, sky.top.Mix({20, 20, 30}, 0.5), night, h / 600 * 0.8);
   Skyline(cr, rng, w, ground + h * 0.04, sky.top.Mix({30, 24, 30}, 0.75), night, h / 600 * 1.15);
   // Cobbled street running towards the viewer.
@@ -39,16 +39,16 @@ void Street(cairo_t* cr, const SceneSpec& spec, Rng& rng, const double w, const 
   Lantern(cr, w * 0.88, ground - h * 0.1, h * 0.02);
 }
 
-void Harbor(cairo_t* cr, const SceneSpec& spec, Rng& rng, const double w, const double h) {
+void Harbor(cairo_t* cr, const ScenePlan& plan, Rng& rng, const double w, const double h) {
   const double horizon = h * 0.45;
-  SkyGradient(cr, spec.time, w, h, horizon);
-  if (spec.time == TimeOfDay::Evening) {
+  SkyGradient(cr, plan.time, w, h, horizon);
+  if (plan.time == TimeOfDay::Evening) {
     cairo_arc(cr, w * 0.7, horizon, h * 0.09, M_PI, 2 * M_PI);
     Rgb{255, 200, 120}.Use(cr);
     cairo_fill(cr);
   }
-  Clouds(cr, rng, w, h * 0.8, spec.time == TimeOfDay::Night ? Rgb{70, 70, 110} : Rgb{255, 226, 210}, 0.45);
-  Sea(cr, spec.time, w, horizon, h * 0.78);
+  Clouds(cr, rng, w, h * 0.8, plan.time == TimeOfDay::Night ? Rgb{70, 70, 110} : Rgb{255, 226, 210}, 0.45);
+  Sea(cr, plan.time, w, horizon, h * 0.78);
   for (int i = 0; i < 4; ++i)
     Boat(cr, w * (0.12 + 0.22 * i), h * (0.62 + 0.03 * (i % 2)), h / 600 * (1.0 + 0.1 * (i % 2)),
          i % 2 ? Rgb{150, 60, 50} : Rgb{60, 90, 140});
@@ -91,8 +91,8 @@ void Harbor(cairo_t* cr, const SceneSpec& spec, Rng& rng, const double w, const 
   }
 }
 
-void Market(cairo_t* cr, const SceneSpec& spec, Rng& rng, const double w, const double h) {
-  Street(cr, spec, rng, w, h);
+void Market(cairo_t* cr, const ScenePlan& plan, Rng& rng, const double w, const double h) {
+  Street(cr, plan, rng, w, h);
   static const Rgb kAwnings[] = {{220, 80, 80}, {70, 140, 200}, {240, 180, 60}, {90, 170, 100}, {200, 110, 190}};
   for (int i = 0; i < 5; ++i) {
     const double x = w * (0.02 + 0.2 * i), y = h * 0.5, sw = w * 0.17;
@@ -108,22 +108,22 @@ void Market(cairo_t* cr, const SceneSpec& spec, Rng& rng, const double w, const 
   }
 }
 
-void SkyScene(cairo_t* cr, const SceneSpec& spec, Rng& rng, const double w, const double h) {
-  SkyGradient(cr, spec.time, w, h, h * 0.85);
-  if (spec.time == TimeOfDay::Night) {
+void SkyScene(cairo_t* cr, const ScenePlan& plan, Rng& rng, const double w, const double h) {
+  SkyGradient(cr, plan.time, w, h, h * 0.85);
+  if (plan.time == TimeOfDay::Night) {
     Stars(cr, rng, w, h * 0.8);
     Moon(cr, w * 0.75, h * 0.22, h * 0.08);
   }
-  Clouds(cr, rng, w, h, spec.time == TimeOfDay::Night ? Rgb{90, 90, 140} : Rgb{255, 246, 240}, 0.55);
-  const Sky sky = SkyOf(spec.time);
-  Skyline(cr, rng, w, h, sky.top.Mix({16, 16, 26}, 0.7), spec.time != TimeOfDay::Day, h / 600 * 0.7);
+  Clouds(cr, rng, w, h, plan.time == TimeOfDay::Night ? Rgb{90, 90, 140} : Rgb{255, 246, 240}, 0.55);
+  const Sky sky = SkyOf(plan.time);
+  Skyline(cr, rng, w, h, sky.top.Mix({16, 16, 26}, 0.7), plan.time != TimeOfDay::Day, h / 600 * 0.7);
 }
 
-void Garden(cairo_t* cr, const SceneSpec& spec, Rng& rng, const double w, const double h) {
-  SkyGradient(cr, spec.time, w, h, h * 0.55);
-  if (spec.time == TimeOfDay::Night) Stars(cr, rng, w, h * 0.5);
+void Garden(cairo_t* cr, const ScenePlan& plan, Rng& rng, const double w, const double h) {
+  SkyGradient(cr, plan.time, w, h, h * 0.55);
+  if (plan.time == TimeOfDay::Night) Stars(cr, rng, w, h * 0.5);
   else Clouds(cr, rng, w, h, {255, 255, 255}, 0.6);
-  const Rgb leaf = spec.time == TimeOfDay::Night ? Rgb{28, 60, 50} : Rgb{70, 130, 70};
+  const Rgb leaf = plan.time == TimeOfDay::Night ? Rgb{28, 60, 50} : Rgb{70, 130, 70};
   cairo_rectangle(cr, 0, h * 0.55, w, h * 0.45);
   shapes::FillVertical(cr, h * 0.55, h, leaf.Lighter(0.15), leaf.Darker(0.3));
   cairo_new_path(cr);
@@ -138,7 +138,7 @@ void Garden(cairo_t* cr, const SceneSpec& spec, Rng& rng, const double w, const 
     const double x = rng.Range(0, w), y = rng.Range(h * 0.6, h);
     cairo_arc(cr, x, y, rng.Range(2, 5) * h / 600, 0, 2 * M_PI);
     static const Rgb kPetals[] = {{240, 120, 140}, {250, 220, 120}, {240, 240, 250}, {190, 140, 230}};
-    kPetals[rng.Below(4)].Use(cr, spec.time == TimeOfDay::Night ? 0.5 : 0.9);
+    kPetals[rng.Below(4)].Use(cr, plan.time == TimeOfDay::Night ? 0.5 : 0.9);
     cairo_fill(cr);
   }
   // A fountain in the middle distance.
@@ -158,8 +158,8 @@ void Garden(cairo_t* cr, const SceneSpec& spec, Rng& rng, const double w, const 
   cairo_stroke(cr);
 }
 
-void Festival(cairo_t* cr, const SceneSpec& spec, Rng& rng, const double w, const double h) {
-  SceneSpec night = spec;
+void Festival(cairo_t* cr, const ScenePlan& plan, Rng& rng, const double w, const double h) {
+  ScenePlan night = plan;
   night.time = TimeOfDay::Night;
   night.seaView = true;
   Street(cr, night, rng, w, h);

@@ -35,17 +35,17 @@ void FlowerDots(cairo_t* cr, Rng& rng, double x, double y, double w, double h, i
 void Boat(cairo_t* cr, double x, double y, double s, Rgb hull);
 
 // Painters of whole scenes over (0, 0, w, h), outdoors.
-void Street(cairo_t* cr, const SceneSpec& spec, Rng& rng, double w, double h);
-void Market(cairo_t* cr, const SceneSpec& spec, Rng& rng, double w, double h);
-void Festival(cairo_t* cr, const SceneSpec& spec, Rng& rng, double w, double h);
-void Harbor(cairo_t* cr, const SceneSpec& spec, Rng& rng, double w, double h);
-void SkyScene(cairo_t* cr, const SceneSpec& spec, Rng& rng, double w, double h);
-void Garden(cairo_t* cr, const SceneSpec& spec, Rng& rng, double w, double h);
+void Street(cairo_t* cr, const ScenePlan& plan, Rng& rng, double w, double h);
+void Market(cairo_t* cr, const ScenePlan& plan, Rng& rng, double w, double h);
+void Festival(cairo_t* cr, const ScenePlan& plan, Rng& rng, double w, double h);
+void Harbor(cairo_t* cr, const ScenePlan& plan, Rng& rng, double w, double h);
+void SkyScene(cairo_t* cr, const ScenePlan& plan, Rng& rng, double w, double h);
+void Garden(cairo_t* cr, const ScenePlan& plan, Rng& rng, double w, double h);
 void Map(cairo_t* cr, Rng& rng, double w, double h);
 // Painters of whole scenes over (0, 0, w, h), indoors.
-void Hall(cairo_t* cr, const SceneSpec& spec, Rng& rng, double w, double h);
-void Room(cairo_t* cr, const SceneSpec& spec, Rng& rng, double w, double h);
-void TeaRoom(cairo_t* cr, const SceneSpec& spec, Rng& rng, double w, double h);
+void Hall(cairo_t* cr, const ScenePlan& plan, Rng& rng, double w, double h);
+void Room(cairo_t* cr, const ScenePlan& plan, Rng& rng, double w, double h);
+void TeaRoom(cairo_t* cr, const ScenePlan& plan, Rng& rng, double w, double h);
 void Library(cairo_t* cr, Rng& rng, double w, double h);
 void Table(cairo_t* cr, Rng& rng, double w, double h);
 
