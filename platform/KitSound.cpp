@@ -1,5 +1,9 @@
 // Sound: decoded chunks shared between a master and its copies, one mixer channel per play.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -56,15 +60,35 @@ void Stop(Sound& sound, const int handle) {
 
 }  // namespace
 
+namespace {
+
+// Opens the audio device with the sound library's own complaints kept off the terminal: on a
+// machine without a sound card the probing prints a page of errors, and the game goes on
+// silently anyway.
+bool OpenAudioQuietly() {
+  std::fflush(stderr);
+  const int saved = dup(STDERR_FILENO);
+  const int null = open("/dev/null", O_WRONLY);
+  if (saved >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+  const bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
+  std::fflush(stderr);
+  if (saved >= 0 && null >= 0) dup2(saved, STDERR_FILENO);
+  if (null >= 0) close(null);
+  if (saved >= 0) close(saved);
+  return opened;
+}
+
+}  // namespace
+
 bool InitSound() {
   State& s = Get();
   if (s.headless) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-  bool open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
+  bool open = OpenAudioQuietly();
   if (!open) {
     // No sound device: the game still runs, silently, with every sound behaving as usual.
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
+    open = OpenAudioQuietly();
   }
   if (!open) return false;
   Mix_Init(MIX_INIT_OGG);
