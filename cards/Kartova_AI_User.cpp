@@ -3,17 +3,13 @@
 #include "cards/Kartova_Card.h"
 #include "match/Kartova_Player.h"
 #include "platform/Kit.h"
+#include "cards/MousePoint.h"
 #include "system/Input.h"
 #include "system/SystemContext.h"
 
 namespace {
 
 constexpr float kLift = 5;
-
-Vec2 Mouse() {
-  const auto [x, y] = MousePosition();
-  return {x, y};
-}
 
 void Lower(Kartova_Card* card) {
   card->pos.y += kLift;
@@ -37,7 +33,7 @@ Kartova_AI_User::Kartova_AI_User() {
 
 Kartova_Card* Kartova_AI_User::Hover(const std::vector<Kartova_Card*>& candidates) {
   Kartova_Card* hovered = nullptr;
-  const Vec2 mouse = Mouse();
+  const Vec2 mouse = MousePoint();
   for (Kartova_Card* c : candidates)
     if (c->Contains(mouse)) hovered = c;
   if (hovered == raised) return hovered;
@@ -60,7 +56,7 @@ int Kartova_AI_User::ChooseCard(const std::vector<Kartova_Card*>& candidates, Ka
   }
   Kartova_Card* const hovered = Hover(candidates);
   if (IsConfirm()) {
-    const bool pass = passArea.Contains(Mouse());
+    const bool pass = passArea.Contains(MousePoint());
     if (!pass) *out = hovered;
     LowerRaised();
     return pass ? 1 : 0;
@@ -80,7 +76,7 @@ int Kartova_AI_User::ChooseBuy(const std::vector<Kartova_Card*>& candidates, int
   *out = nullptr;
   Kartova_Card* const hovered = Hover(candidates);
   if (IsConfirm()) {
-    if (passArea.Contains(Mouse())) {
+    if (passArea.Contains(MousePoint())) {
       LowerRaised();
       return 1;
     }
@@ -113,7 +109,7 @@ int Kartova_AI_User::ChooseTarget(const std::vector<Kartova_Player*>& candidates
     return 1;
   }
   if (IsConfirm()) {
-    const Vec2 m = Mouse();
+    const Vec2 m = MousePoint();
     // Strictly inside a panel: a click on its border selects nobody.
     for (Kartova_Player* p : candidates)
       if (p->position.x < m.x && m.x < p->position.x + 300 && p->position.y < m.y && m.y < p->position.y + 150)

@@ -1,6 +1,6 @@
 #include "cards/Kartova_CardEffect_ObstructAll.h"
 
-#include <vector>
+#include "cards/TargetChoice.h"
 
 Kartova_Player* Kartova_CardEffect_ObstructAll::After(const Kartova_Player* p) const {
   const auto& all = board->players.players;
@@ -27,10 +27,8 @@ void Kartova_CardEffect_ObstructAll::Start() {
 }
 
 void Kartova_CardEffect_ObstructAll::Discard() {
-  std::vector<Kartova_Card*> hand;
-  for (const auto& card : victim->hand.Entries()) hand.push_back(card.get());
   Kartova_Card* chosen = nullptr;
-  if (victim->controller->ChooseDiscard(hand, 0, &chosen) != 0) {
+  if (victim->controller->ChooseDiscard(HandCards(*victim, -1), 0, &chosen) != 0) {
     // Nothing to discard: the players after this victim are spared.
     RestoreDisplay(victim);
     step = &Kartova_CardEffect_ObstructAll::Finished;

@@ -1,17 +1,13 @@
 #include "cards/Kartova_CardPop.h"
 
 #include "match/Kartova_Board.h"
+#include "cards/MousePoint.h"
 #include "system/Input.h"
 #include "system/SystemContext.h"
 
 namespace {
 
 constexpr int kDwellMs = 300;
-
-Vec2 Mouse() {
-  const auto [x, y] = MousePosition();
-  return {x, y};
-}
 
 }  // namespace
 
@@ -43,7 +39,7 @@ void Kartova_CardPop::Update() {
 }
 
 bool Kartova_CardPop::Track(const Kartova_CardList& list) {
-  const Vec2 mouse = Mouse();
+  const Vec2 mouse = MousePoint();
   const Kartova_Card* hit = nullptr;
   for (const auto& card : list.Entries())
     if (card->Contains(mouse)) hit = card.get();
@@ -66,7 +62,7 @@ void Kartova_CardPop::Show() {
   visible = true;
   board->AddOverlay(this);
   dwellStartMs = 0;
-  popState = Contains(Mouse()) ? 1 : 2;
+  popState = Contains(MousePoint()) ? 1 : 2;
 }
 
 void Kartova_CardPop::Fade() {

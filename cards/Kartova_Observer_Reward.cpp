@@ -15,11 +15,6 @@ constexpr const char* kRewardScript = "data/script/reward.txt";
 // The flag that tells the script a character took part, by characterId 1 to 5.
 constexpr const char* kOpponentFlags[] = {"Tavo", "Orla", "Kesh", "Lune", "Ivro"};
 
-int FlagOr(const NovelEngine& engine, const std::string& name) {
-  const auto it = engine.flags.find(name);
-  return it == engine.flags.end() ? -1 : it->second;
-}
-
 }  // namespace
 
 Kartova_Observer_Reward::~Kartova_Observer_Reward() { board->RemoveOverlay(&novel); }
@@ -67,16 +62,16 @@ int Kartova_Observer_Reward::RunScript() {
 }
 
 int Kartova_Observer_Reward::Results() {
-  const int outcome = FlagOr(engine, "勝敗");
+  const int outcome = engine.Flag("勝敗");
   if (outcome == 0) {
-    const int index = FlagOr(engine, "変身") * 5 + FlagOr(engine, "キャラ");
+    const int index = engine.Flag("変身") * 5 + engine.Flag("キャラ");
     if (index >= 0 && index < SaveData::kFlagCount) {
       SaveData::Set(index);
       // Written now, not only at exit: a reward just earned survives a crash or a power cut.
       SaveData::Save();
     }
   } else if (outcome == 1) {
-    const int after = FlagOr(engine, "その後");
+    const int after = engine.Flag("その後");
     if (after == 0 || after == 1) {
       nextChoice = after == 0 ? 1 : 2;
       board->supply.Clear();

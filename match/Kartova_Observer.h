@@ -19,6 +19,14 @@ class Kartova_Observer : public SceneBase {
   Kartova_Player* Current() const { return board->players.CurrentPlayer(); }
   // A step that ends the phase once the queue no longer holds it.
   int Finished() { return 1; }
+  // A step that ends the phase once the current player's turn banner has gone (its Draw clears
+  // it after 600 ms or at once while Ctrl is held).
+  int WaitTurnBanner() { return Current()->showTurnBanner ? 0 : 1; }
+  // The action phase follows, under its banner.
+  int ToActionPhase() {
+    board->SetPhaseBanner("cg_ph", 0);
+    return 3;
+  }
   void HoldOnLast() {
     if (Kartova_EventBase* last = events.Back()) last->SetResult(0);
   }

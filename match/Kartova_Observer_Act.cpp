@@ -19,7 +19,7 @@ int Kartova_Observer_Act::OfferActions() {
     return 0;
   }
   pop.Update();
-  std::vector<Kartova_Card*> candidates;
+  candidates.clear();
   for (const auto& card : p->hand.Entries())
     if (card->record.type == kCardAction) candidates.push_back(card.get());
   const int r = p->controller->ChooseAction(candidates, 1, &chosen);

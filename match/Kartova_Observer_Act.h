@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "cards/Kartova_CardPop.h"
 #include "match/Kartova_Observer.h"
 
@@ -17,5 +19,6 @@ class Kartova_Observer_Act : public Kartova_Observer<Kartova_Observer_Act> {
   int EndActions();
 
   Kartova_Card* chosen = nullptr;  // not owned
+  std::vector<Kartova_Card*> candidates;  // rebuilt each frame; kept so that costs no allocation
   Kartova_CardPop pop;             // goes before the queue is cleared
 };

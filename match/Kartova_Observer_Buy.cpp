@@ -21,7 +21,7 @@ int Kartova_Observer_Buy::NextScene() {
 int Kartova_Observer_Buy::OfferBuys() {
   Kartova_Player* const p = Current();
   pop.Update();
-  std::vector<Kartova_Card*> candidates;
+  candidates.clear();
   if (p->buys != 0)
     for (const auto& card : board->supply.Entries())
       if (card->record.cost <= p->resource) candidates.push_back(card.get());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "cards/Kartova_CardPop.h"
 #include "match/Kartova_Observer.h"
 
@@ -18,6 +20,7 @@ class Kartova_Observer_Buy : public Kartova_Observer<Kartova_Observer_Buy> {
   int EndBuying();
 
   Kartova_Card* chosen = nullptr;  // a supply card, not owned
+  std::vector<Kartova_Card*> candidates;  // rebuilt each frame; kept so that costs no allocation
   Kartova_CardPop pop;
   bool won = false;
 };

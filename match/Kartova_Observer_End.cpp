@@ -6,11 +6,6 @@ namespace {
 constexpr int kHandSize = 5;
 }  // namespace
 
-int Kartova_Observer_End::NextScene() {
-  board->SetPhaseBanner("cg_ph", 0);
-  return 3;
-}
-
 int Kartova_Observer_End::DrawNextHand() {
   Kartova_Player* const p = Current();
   p->actions = 1;
@@ -43,4 +38,3 @@ int Kartova_Observer_End::PassTurn() {
   return 0;
 }
 
-int Kartova_Observer_End::WaitTurnBanner() { return Current()->showTurnBanner ? 0 : 1; }

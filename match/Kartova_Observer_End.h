@@ -7,9 +7,8 @@
 class Kartova_Observer_End : public Kartova_Observer<Kartova_Observer_End> {
  public:
   explicit Kartova_Observer_End(Kartova_Board* board) : Kartova_Observer(board, &Kartova_Observer_End::DrawNextHand) {}
-  int NextScene() override;
+  int NextScene() override { return ToActionPhase(); }
 
   int DrawNextHand();
   int PassTurn();
-  int WaitTurnBanner();
 };

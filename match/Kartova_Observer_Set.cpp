@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Kit.h"
+#include "cards/MousePoint.h"
 #include "system/Input.h"
 #include "system/SystemContext.h"
 
@@ -13,11 +14,6 @@ constexpr int kMaxOpponents = 3;
 constexpr Vec2 kSlotFaces[] = {{585, 8}, {585, 212}, {585, 413}};
 constexpr float kButtonX[] = {540, 621, 702};
 constexpr float kButtonY[] = {159, 363, 564};
-
-Vec2 Mouse() {
-  const auto [x, y] = MousePosition();
-  return {x, y};
-}
 
 int Picture(const char* key, const int index) { return SystemContext::Instance().graphics.Get(key, index); }
 
@@ -60,7 +56,7 @@ int Kartova_Observer_Set::SetupScreen() {
 
 int Kartova_Observer_Set::Select() {
   if (IsConfirm()) {
-    const Vec2 p = Mouse();
+    const Vec2 p = MousePoint();
     if (doneButton.Contains(p)) {
       step = &Kartova_Observer_Set::Conclude;
       return 0;

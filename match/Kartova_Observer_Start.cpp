@@ -28,11 +28,6 @@ void SlideIn(const Kartova_CardList& zone, EventQueue& events, SoundPlayer& soun
 
 }  // namespace
 
-int Kartova_Observer_Start::NextScene() {
-  board->SetPhaseBanner("cg_ph", 0);
-  return 3;
-}
-
 int Kartova_Observer_Start::CreatePlayers() {
   board->boardVisible = true;
   board->players.Add(std::make_unique<Kartova_Player>(0, 0));
@@ -109,4 +104,3 @@ int Kartova_Observer_Start::ShowTurnBanner() {
   return 0;
 }
 
-int Kartova_Observer_Start::WaitTurnBanner() { return Current()->showTurnBanner ? 0 : 1; }

@@ -8,12 +8,11 @@ class Kartova_Observer_Start : public Kartova_Observer<Kartova_Observer_Start> {
  public:
   explicit Kartova_Observer_Start(Kartova_Board* board)
       : Kartova_Observer(board, &Kartova_Observer_Start::CreatePlayers) {}
-  int NextScene() override;
+  int NextScene() override { return ToActionPhase(); }
 
   int CreatePlayers();
   int CreateSupply();
   int DealStartingDecks();
   int DrawFirstHands();
   int ShowTurnBanner();
-  int WaitTurnBanner();
 };

@@ -16,6 +16,11 @@ NovelEngine::~NovelEngine() {
 
 void NovelEngine::SetFlag(const std::string& name, const int value) { flags[name] = value; }
 
+int NovelEngine::Flag(const std::string& name) const {
+  const auto it = flags.find(name);
+  return it == flags.end() ? -1 : it->second;
+}
+
 int NovelEngine::Jump(const std::string& target, const std::string& storage) {
   ScriptStore& store = SystemContext::Instance().scripts;
   if (!storage.empty()) {

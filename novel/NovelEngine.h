@@ -50,6 +50,8 @@ class NovelEngine {
   void Draw() const;
   // flags[name] = value, inserting or replacing.
   void SetFlag(const std::string& name, int value);
+  // flags[name], or -1 when the flag was never set.
+  int Flag(const std::string& name) const;
 
   bool ended = false;  // set by "end"; the host resets it
   int fontHandle = 0;

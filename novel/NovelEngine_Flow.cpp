@@ -10,9 +10,7 @@ int NovelEngine::TagFlag(const TagArgs& args) {
 }
 
 int NovelEngine::TagIf(const TagArgs& args) {
-  const auto it = flags.find(std::string(args.Word("target")));
-  const int value = it == flags.end() ? -1 : it->second;
-  if (value == args.Number("val")) return kContinue;
+  if (Flag(std::string(args.Word("target"))) == args.Number("val")) return kContinue;
   // No nesting: the skipped block ends at the first "endif", whichever "if" it closes.
   while (pc < end) {
     const Command& c = (*commands)[pc];
