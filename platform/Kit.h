@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #ifndef TRUE
 #define TRUE 1
@@ -168,3 +169,12 @@ int FileRead_findFirst(const char* pattern, FILEINFO* info);
 // The next entry; -1 when there are no more.
 int FileRead_findNext(int findHandle, FILEINFO* info);
 int FileRead_findClose(int findHandle);
+
+// ---- the player's folders ----------------------------------------------------------------
+// These follow the XDG Base Directory rules; they are not kit operations but live here so that
+// only platform/ reads the environment.
+// "$XDG_DATA_HOME/velmora" (default "~/.local/share/velmora"), made when missing; "" when it
+// cannot be made (no HOME, or a file stands in its way).
+std::string UserDataDir();
+// "$XDG_CONFIG_HOME/velmora" (default "~/.config/velmora"), made when missing; "" as above.
+std::string UserConfigDir();

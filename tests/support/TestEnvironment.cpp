@@ -20,6 +20,9 @@ std::string EnterTempDataDir() {
   std::filesystem::current_path(dir);
   for (const char* sub : {"data/graphic", "data/sound/BGM", "data/data", "data/script"})
     std::filesystem::create_directories(sub);
+  // The player's folders stay inside the test's folder, never the real home.
+  setenv("XDG_DATA_HOME", (std::string(dir) + "/xdg-data").c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (std::string(dir) + "/xdg-config").c_str(), 1);
   return dir;
 }
 
