@@ -2,6 +2,7 @@
 
 #include "cards/Kartova_AI_CPU.h"
 #include "cards/Kartova_AI_User.h"
+#include "match/RivalPace.h"
 #include "system/Input.h"
 #include "system/SystemContext.h"
 
@@ -81,7 +82,7 @@ int Kartova_Player::Draw() {
     turnBanner.Draw();
     if (turnBannerStartMs == 0) turnBannerStartMs = NowMs();
     // Drawn up to and including the first frame more than 600 ms after its first frame.
-    if (NowMs() - turnBannerStartMs > kTurnBannerMs || IsSkip()) {
+    if (NowMs() - turnBannerStartMs > rivalpace::Scaled(kTurnBannerMs) || IsSkip()) {
       turnBannerStartMs = 0;
       showTurnBanner = false;
     }
