@@ -54,6 +54,14 @@ constexpr OptionRow kOptionRows[layout::kRowCount] = {
 
 void Outline(const layout::Rect r, const unsigned int colour) { DrawBox(r.x, r.y, r.x + r.w, r.y + r.h, colour, FALSE); }
 
+// The chosen option: lit from within and ringed in gold, its lettering still clear.
+void Mark(const layout::Rect r) {
+  const unsigned int gold = GetColor(255, 214, 120);
+  Fill(r, gold, 60);
+  Outline(r, gold);
+  Outline({r.x + 1, r.y + 1, r.w - 2, r.h - 2}, gold);
+}
+
 }  // namespace
 
 Settings_Screen::Settings_Screen() {
@@ -136,19 +144,13 @@ void Settings_Screen::Draw(const int mx, const int my) const {
     const layout::Rect number = layout::VolumeNumber(row);
     DrawFormatStringToHandle(number.x + 4, number.y + 7, muted ? GetColor(150, 140, 130) : ivory, font, "%3d", volume);
     const layout::Rect mute = layout::Mute(row);
-    if (muted) {
-      Fill(mute, brass, 110);
-      Outline(mute, brass);
-    }
+    if (muted) Mark(mute);
     if (mute.Contains(mx, my)) Fill(mute, ivory, 40);
   }
   for (int row = 0; row < layout::kRowCount; ++row)
     for (int i = 0; i < layout::kOptionCounts[row]; ++i) {
       const layout::Rect r = layout::Option(row, i);
-      if (i == Chosen(row)) {
-        Fill(r, brass, 110);
-        Outline(r, brass);
-      }
+      if (i == Chosen(row)) Mark(r);
       if (r.Contains(mx, my)) Fill(r, ivory, 40);
     }
   if (layout::kClose.Contains(mx, my)) Fill(layout::kClose, ivory, 40);

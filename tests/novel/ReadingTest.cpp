@@ -9,6 +9,8 @@
 #include "novel/NovelFixture.h"
 #include "novel/ReadLog.h"
 #include "platform/Kit.h"
+#include "support/StoryInput.h"
+#include "system/Input.h"
 #include "system/SystemContext.h"
 
 namespace noveltest {
