@@ -21,11 +21,11 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 fail() { echo "install-check: $*" >&2; exit 1; }
 
-desktop-file-validate "$prefix/share/applications/velmora.desktop"
-appstreamcli validate --no-net "$prefix/share/metainfo/velmora.metainfo.xml"
+desktop-file-validate "$prefix/share/applications/example.velmora.Velmora.desktop"
+appstreamcli validate --no-net "$prefix/share/metainfo/example.velmora.Velmora.metainfo.xml"
 
 for f in games/velmora bin/velmora-sim bin/velmora-script share/games/velmora/data.dat \
-         share/applications/velmora.desktop share/metainfo/velmora.metainfo.xml \
+         share/applications/example.velmora.Velmora.desktop share/metainfo/example.velmora.Velmora.metainfo.xml \
          share/man/man6/velmora.6.gz share/man/man1/velmora-sim.1.gz share/man/man1/velmora-script.1.gz; do
   [ -f "$prefix/$f" ] || fail "$f is not installed"
 done
