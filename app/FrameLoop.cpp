@@ -1,6 +1,7 @@
 #include "app/FrameLoop.h"
 
 #include <cstring>
+#include <string>
 
 #include "app/SceneId.h"
 #include "platform/Kit.h"
@@ -25,6 +26,9 @@ int FrameLoop::Startup() {
   SetDrawScreen(DX_SCREEN_BACK);
   SetUseDXArchiveFlag(TRUE);
   SetDXArchiveExtension("dat");
+  // The save's place is settled once, before it is read; kept for the whole process.
+  static const std::string savePath = PlayerFilePath(SaveData::path);
+  SaveData::path = savePath.c_str();
   SystemContext::Instance().settings = settingsSaved;
   scene = factory(kSceneIni);
   return 0;
