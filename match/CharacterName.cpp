@@ -21,6 +21,11 @@ const char* CharacterName(const int characterId) {
   return characterId >= 0 && characterId < kCount ? kCharacters[characterId].name : "？";
 }
 
+const char* LevelName(const int level) {
+  static constexpr const char* kLevels[] = {"初級", "中級", "上級"};
+  return level >= 0 && level < 3 ? kLevels[level] : "？";
+}
+
 unsigned int CharacterColour(const int characterId) {
   if (characterId < 0 || characterId >= kCount) return GetColor(230, 230, 230);
   const Character& c = kCharacters[characterId];

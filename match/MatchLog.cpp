@@ -23,6 +23,12 @@ void MatchLog::Clear() {
   ++revision;
 }
 
+const LogEntry* MatchLog::LatestAction() const {
+  for (auto it = entries.rbegin(); it != entries.rend(); ++it)
+    if (it->kind != LogKind::kCleanup && it->kind != LogKind::kReshuffle) return &*it;
+  return nullptr;
+}
+
 void MatchLog::Add(const LogKind kind, const int characterId, std::string text) {
   if (entries.size() >= kMaxEntries) entries.erase(entries.begin(), entries.begin() + kMaxEntries / 4);
   entries.push_back(LogEntry{kind, turn, characterId, std::move(text)});
@@ -66,7 +72,7 @@ void MatchLog::TookResources(const Kartova_Player& owner, const Kartova_Player& 
 }
 
 void MatchLog::TurnDiscarded(const Kartova_Player& p, const int count) {
-  Add(LogKind::kDiscard, p.characterId, Who(p) + "は場と手札の" + Count(count) + "を捨て札にした");
+  Add(LogKind::kCleanup, p.characterId, Who(p) + "は場と手札の" + Count(count) + "を捨て札にした");
 }
 
 void MatchLog::VictoriesDiscarded(const Kartova_Player& p, const int count) {

@@ -15,7 +15,8 @@ enum class LogKind : int {
   kTarget,     // an obstruction picks its victim
   kLoss,       // an obstruction takes a card from a victim's hand
   kGain,       // resources taken from a victim
-  kDiscard,    // cards go to the discard pile by the player's own doing
+  kDiscard,    // cards go to the discard pile by the player's own card
+  kCleanup,    // the play area and hand go to the discard pile at the end of a turn
   kUpgrade,    // a resource card is traded for the next better kind
   kReshuffle,  // the discard pile becomes the deck
   kWin,        // the match is over
@@ -55,6 +56,9 @@ class MatchLog {
   const std::vector<LogEntry>& Entries() const { return entries; }
   // The latest entry, or nullptr before anything happened.
   const LogEntry* Latest() const { return entries.empty() ? nullptr : &entries.back(); }
+  // The latest entry that tells of a choice or its consequence: end-of-turn discards and
+  // reshuffles, which every turn has, are passed over. nullptr when there is none.
+  const LogEntry* LatestAction() const;
   // Grows with every change, so that views know when to look again.
   int Revision() const { return revision; }
 

@@ -96,7 +96,7 @@ void MatchLogView::DrawOnTable(const Kartova_Board& board) const {
     DrawBox(kButtonX1, kButtonY1, kButtonX2, kButtonY2, Brass(), FALSE);
   }
   const Kartova_Player* const current = board.players.CurrentPlayer();
-  const LogEntry* const latest = board.log.Latest();
+  const LogEntry* const latest = board.log.LatestAction();
   if (current == nullptr || current->isHuman || latest == nullptr) return;
   Plate(kTickerX1, kTickerY1, kTickerX2, kTickerY2, 200);
   DrawBox(kTickerX1 + 6, kTickerY1 + 6, kTickerX1 + 12, kTickerY2 - 6, CharacterColour(latest->characterId), TRUE);
@@ -110,7 +110,7 @@ void MatchLogView::DrawOpen(const Kartova_Board& board) const {
   SetDrawBlendMode(DX_BLENDMODE_ALPHA, 120);
   DrawBox(0, 0, 800, 600, GetColor(8, 10, 18), TRUE);
   SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
-  Plate(kViewX1, kViewY1, kViewX2, kViewY2, 235);
+  Plate(kViewX1, kViewY1, kViewX2, kViewY2, 255);
   const MatchLog& log = board.log;
   const int n = static_cast<int>(log.Entries().size());
   Text(kViewX1 + 20, kViewY1 + 10, Brass(), Font(kLarge), "対戦の記録");

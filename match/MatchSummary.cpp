@@ -32,7 +32,7 @@ MatchSummary::MatchSummary(const Kartova_Board& board, const MatchRecord& record
 
 int MatchSummary::Draw() {
   using namespace table_panel;
-  Plate(kX1, kY1, kX2, kY2, 238);
+  Plate(kX1, kY1, kX2, kY2, 255);
   Text(kX1 + 24, kY1 + 16, Brass(), Font(kLarge), "対戦の結果");
   DrawFormatStringToHandle(kX1 + 170, kY1 + 22, Parchment(), Font(kMedium), "%d巡で決着", rounds);
   SystemContext& context = SystemContext::Instance();
@@ -52,7 +52,7 @@ int MatchSummary::Draw() {
     DrawFormatStringToHandle(x, y, Parchment(), Font(kMedium), "所持札　%d枚", row.cards);
     y += 22;
     if (row.characterId != 0)
-      DrawFormatStringToHandle(x, y, Dim(), Font(kSmall), "Lv%d　あなたの%d勝%d敗", row.level, row.wins, row.losses);
+      DrawFormatStringToHandle(x, y, Dim(), Font(kSmall), "%s　あなたの%d勝%d敗", LevelName(row.level), row.wins, row.losses);
     y = kKindsTop + 30;
     for (int id = 0; id < kKinds; ++id) {
       const int n = row.counts[static_cast<size_t>(id)];

@@ -14,7 +14,7 @@ int Font(const int size) {
 }
 
 void Plate(const int x1, const int y1, const int x2, const int y2, const int alpha) {
-  SetDrawBlendMode(DX_BLENDMODE_ALPHA, alpha);
+  if (alpha < 255) SetDrawBlendMode(DX_BLENDMODE_ALPHA, alpha);
   DrawBox(x1, y1, x2, y2, GetColor(20, 22, 44), TRUE);
   SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
   DrawBox(x1, y1, x2, y2, GetColor(214, 170, 78), FALSE);

@@ -96,6 +96,11 @@ TEST_F(MatchLogTest, ARivalTurnWithAnObstructionIsLoggedAndTickedAsItHappens) {
   EXPECT_TRUE(TextDrawn("あなたは「銀のしずく」を失った（ケシュの「いたずら妖精」）"));
   Kartova_Observer_Buy buy(t.board.get());
   ASSERT_GT(RunPhase(t, buy), 0);
+  // The routine discard at the turn's end does not push the purchase off the ticker.
+  t.Frame();
+  view.Update(*t.board, true, true);
+  view.DrawOnTable(*t.board);
+  EXPECT_TRUE(TextDrawn("ケシュが「花かご」を買った"));
   Kartova_Observer_End end(t.board.get());
   ASSERT_GT(RunPhase(t, end), 0);
 
