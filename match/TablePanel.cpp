@@ -1,7 +1,5 @@
 #include "match/TablePanel.h"
 
-#include <cstring>
-
 #include "gfx/FontDescription.h"
 #include "novel/NovelCache.h"
 #include "platform/Kit.h"
@@ -29,11 +27,6 @@ void Button(const int x1, const int y1, const int x2, const int y2, const bool l
 void Text(const int x, const int y, const unsigned int colour, const int font, const char* const text) {
   DrawFormatStringToHandle(x + 1, y + 1, GetColor(8, 10, 18), font, "%s", text);
   DrawFormatStringToHandle(x, y, colour, font, "%s", text);
-}
-
-void TextCentred(const int x, const int y, const unsigned int colour, const int font, const char* const text) {
-  const int width = GetDrawStringWidthToHandle(text, static_cast<int>(std::strlen(text)), font);
-  Text(x - (width > 0 ? width : 0) / 2, y, colour, font, text);
 }
 
 unsigned int Parchment() { return GetColor(232, 218, 186); }

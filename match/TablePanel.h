@@ -16,8 +16,6 @@ void Plate(int x1, int y1, int x2, int y2, int alpha = 220);
 void Button(int x1, int y1, int x2, int y2, bool lit);
 // Shift-JIS text with its top-left at (x, y), in a shadowed colour so it reads on any plate.
 void Text(int x, int y, unsigned int colour, int font, const char* text);
-// Text centred on x.
-void TextCentred(int x, int y, unsigned int colour, int font, const char* text);
 
 unsigned int Parchment();
 unsigned int Brass();
