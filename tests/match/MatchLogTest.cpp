@@ -21,6 +21,7 @@
 
 namespace {
 
+using testsupport::RunPhase;
 using testsupport::TableFixture;
 
 // The test cards with the game's names, which the log quotes.
@@ -31,17 +32,6 @@ const std::string kNamedCards =
     "9,2,0,4,0,0,0,0,0,身軽な旅\r\n10,2,0,4,0,0,0,0,0,錬金釜\r\n11,2,0,4,0,0,3,0,0,古い書庫\r\n"
     "12,2,0,4,0,0,0,0,0,にわか雨\r\n13,2,0,5,0,0,0,0,0,いたずら妖精\r\n14,2,0,5,0,0,2,1,0,星読み\r\n"
     "15,2,0,6,0,0,0,0,0,こそどろ猫\r\n";
-
-// Runs a phase until it reports 1 (or a limit), drawing the board each frame.
-int RunPhase(TableFixture& t, SceneBase& phase, const int limit = 2000) {
-  for (int frame = 1; frame <= limit; ++frame) {
-    t.Frame();
-    const int r = phase.Update();
-    t.board->Draw();
-    if (r == 1) return frame;
-  }
-  return -1;
-}
 
 std::vector<std::string> Texts(const MatchLog& log) {
   std::vector<std::string> texts;
@@ -87,20 +77,21 @@ TEST_F(MatchLogTest, ARivalTurnWithAnObstructionIsLoggedAndTickedAsItHappens) {
   t.SetZone(human, kZoneHand, {1, 1, 1, 1});
 
   MatchLogView view;
+  // One frame of the table's log view; whether the ticker (or anything) wrote this text.
+  const auto shown = [&](const std::string& text) {
+    t.Frame();
+    view.Update(*t.board, true, true);
+    view.DrawOnTable(*t.board);
+    return TextDrawn(text);
+  };
   Kartova_Observer_Act act(t.board.get());
   ASSERT_GT(RunPhase(t, act), 0);
   // The ticker shows the rival's latest doing while its turn runs.
-  t.Frame();
-  view.Update(*t.board, true, true);
-  view.DrawOnTable(*t.board);
-  EXPECT_TRUE(TextDrawn("あなたは「銀のしずく」を失った（ケシュの「いたずら妖精」）"));
+  EXPECT_TRUE(shown("あなたは「銀のしずく」を失った（ケシュの「いたずら妖精」）"));
   Kartova_Observer_Buy buy(t.board.get());
   ASSERT_GT(RunPhase(t, buy), 0);
   // The routine discard at the turn's end does not push the purchase off the ticker.
-  t.Frame();
-  view.Update(*t.board, true, true);
-  view.DrawOnTable(*t.board);
-  EXPECT_TRUE(TextDrawn("ケシュが「花かご」を買った"));
+  EXPECT_TRUE(shown("ケシュが「花かご」を買った"));
   Kartova_Observer_End end(t.board.get());
   ASSERT_GT(RunPhase(t, end), 0);
 
@@ -125,10 +116,7 @@ TEST_F(MatchLogTest, ARivalTurnWithAnObstructionIsLoggedAndTickedAsItHappens) {
   EXPECT_EQ(human.hand.Count(), 1);
 
   // The human's own turn: no ticker, whatever the log holds.
-  t.Frame();
-  view.Update(*t.board, true, true);
-  view.DrawOnTable(*t.board);
-  EXPECT_FALSE(TextDrawn(expected.back()));
+  EXPECT_FALSE(shown(expected.back()));
 }
 
 TEST_F(MatchLogTest, TheViewOpensByKeyOrButtonScrollsWithinTheLogAndTakesTheInputWhileOpen) {
