@@ -13,6 +13,8 @@ constexpr int kTurnBannerMs = 600;
 Kartova_Player::Kartova_Player(const int characterId, const int level) { SetController(characterId, level); }
 
 void Kartova_Player::SetController(const int characterId, const int level) {
+  this->characterId = characterId;
+  this->level = level;
   controller.reset();
   if (characterId == 0) {
     controller = std::make_unique<Kartova_AI_User>();
