@@ -2,6 +2,7 @@
 
 #include "cards/Kartova_CompositeEvent.h"
 #include "cards/Kartova_CardCutin.h"
+#include "cards/Kartova_Label.h"
 #include "match/Kartova_Board.h"
 
 // What every card effect has: the board, the player who played the card, and the steps of a
@@ -45,6 +46,7 @@ class Kartova_ObstructionEffect : public Kartova_CardEffect<Derived> {
 
   Kartova_Player* victim = nullptr;  // not owned
   std::unique_ptr<Kartova_CardCutin> cutin;
+  Kartova_Label targetLabel{26};  // whom a rival chose, on the cut-in
 };
 
 #include "cards/Kartova_CardEffect_impl.h"

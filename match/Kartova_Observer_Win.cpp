@@ -1,15 +1,22 @@
 #include "match/Kartova_Observer_Win.h"
 
+#include <cmath>
+#include <string>
+
+#include "cards/CharacterNames.h"
 #include "platform/Kit.h"
 #include "system/Input.h"
 #include "system/SystemContext.h"
 
 namespace {
 constexpr int kHoldMs = 2000;
+constexpr float kPulsePeriodMs = 1400;
 }  // namespace
 
 Kartova_Observer_Win::~Kartova_Observer_Win() {
   if (resultPicture != nullptr) board->RemoveOverlay(resultPicture.get());
+  board->RemoveOverlay(&winnerLabel);
+  board->RemoveOverlay(&nextHint);
 }
 
 int Kartova_Observer_Win::ShowResult() {
@@ -22,6 +29,12 @@ int Kartova_Observer_Win::ShowResult() {
   resultPicture->Show(SystemContext::Instance().graphics.Get("cg_w", w->isHuman ? 0 : 1));
   board->sound.PlaySE(w->isHuman ? "cg_win" : "cg_lose", 30);
   board->humanWon = w->isHuman;
+  if (!w->isHuman) {
+    winnerLabel.SetText(std::string(CharacterName(w->characterId)) + "の勝ち");
+    winnerLabel.align = Kartova_Label::Align::Centre;
+    winnerLabel.anchor = {400, 380};
+    board->AddOverlay(&winnerLabel);
+  }
   StopSoundMem(board->sound.CurrentMusic());
   step = &Kartova_Observer_Win::HoldResult;
   return 0;
@@ -32,8 +45,24 @@ int Kartova_Observer_Win::HoldResult() {
   if (NowMs() - waitStartMs <= kHoldMs && !IsConfirm()) return 0;
   board->RemoveOverlay(resultPicture.get());
   resultPicture.reset();
+  board->RemoveOverlay(&winnerLabel);
+  // Without a word the still table looks hung.
+  nextHint.SetText("クリックで次へ");
+  nextHint.align = Kartova_Label::Align::Centre;
+  nextHint.anchor = {400, 290};
+  board->AddOverlay(&nextHint);
+  waitStartMs = NowMs();
   step = &Kartova_Observer_Win::AwaitInput;
   return 0;
 }
 
-int Kartova_Observer_Win::AwaitInput() { return IsConfirm() || IsCancel() ? 1 : 0; }
+int Kartova_Observer_Win::AwaitInput() {
+  if (IsConfirm() || IsCancel()) {
+    board->RemoveOverlay(&nextHint);
+    return 1;
+  }
+  // A slow breath between half and full strength, starting full.
+  const float phase = static_cast<float>(NowMs() - waitStartMs) / kPulsePeriodMs * 2 * 3.14159265f;
+  nextHint.alpha = static_cast<int>(191 + 64 * std::cos(phase));
+  return 0;
+}

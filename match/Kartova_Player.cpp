@@ -2,6 +2,9 @@
 
 #include "cards/Kartova_AI_CPU.h"
 #include "cards/Kartova_AI_User.h"
+#include <string>
+
+#include "cards/CharacterNames.h"
 #include "system/Input.h"
 #include "system/SystemContext.h"
 
@@ -11,7 +14,8 @@ constexpr int kTurnBannerMs = 600;
 
 Kartova_Player::Kartova_Player(const int characterId, const int level) { SetController(characterId, level); }
 
-void Kartova_Player::SetController(const int characterId, const int level) {
+void Kartova_Player::SetController(const int id, const int level) {
+  characterId = id;
   controller.reset();
   if (characterId == 0) {
     controller = std::make_unique<Kartova_AI_User>();
@@ -29,6 +33,8 @@ void Kartova_Player::SetupPictures(const int characterId) {
   detailPanel.Show(registry.Get("cg_fc", characterId));
   turnBanner.Show(registry.Get("cg_ft", characterId));
   detailPanel.pos = {0, 492};
+  handLabel.SetText(std::string(CharacterName(characterId)) + "の手札");
+  handLabel.anchor = {186, 476};
   turnBanner.pos = {110, 370};
   const std::pair<Kartova_Score*, const int*> scores[] = {{&vpScore, &victoryPoints},
                                                           {&cardCountScore, &cardCount},
@@ -73,6 +79,9 @@ int Kartova_Player::Draw() {
     hand.Draw();
     playArea.Draw();
     discard.Draw();
+    // A rival's hand, or the player's own hand being obstructed, is named so it is not taken
+    // for the player's cards in play.
+    if (!isHuman || !showDetail) handLabel.Draw();
   } else {
     handIcons.count = hand.Count();
     handIcons.Draw();
