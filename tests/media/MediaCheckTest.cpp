@@ -393,7 +393,9 @@ TEST(MediaCheck, LetteringFollowsTheLineBreakRulesAndNamesStayLegible) {
     for (std::size_t i = 0; i < set.lines.size(); ++i) {
       const std::string& line = set.lines[i];
       EXPECT_FALSE(line.empty()) << what << " line " << i;
-      if (i > 0) EXPECT_FALSE(StartsWithAny(line, noStart)) << what << " line " << i << ": " << line;
+      if (i > 0) {
+        EXPECT_FALSE(StartsWithAny(line, noStart)) << what << " line " << i << ": " << line;
+      }
       if (i + 1 < set.lines.size()) {
         EXPECT_FALSE(EndsWithAny(line, noEnd)) << what << " line " << i << ": " << line;
         // A number stays with its counter and its sign: "4位", "+2".
