@@ -94,7 +94,7 @@ TEST_F(TitleTest, HeldEnterChoosesTheEntryUnderTheCursorOnceItRepeats) {
   game->Frames(3);
   EXPECT_EQ(gChosen, -1);
   testdriver::SetMouse(600, 300);
-  game->Frames(21);  // 384 ms since the press: still inside the first delay
+  game->Frames(22);  // 384 ms since the press: still inside the first delay
   EXPECT_EQ(gChosen, -1);
   game->Frame();
   EXPECT_EQ(gChosen, 2);

@@ -403,7 +403,7 @@ TEST(MediaCheck, LetteringFollowsTheLineBreakRulesAndNamesStayLegible) {
       }
     }
     if (what.rfind("face/", 0) == 0) {
-      EXPECT_GE(set.size, 8.5) << what << " is squeezed";
+      EXPECT_GE(set.size, 9.2) << what << " is squeezed";
       EXPECT_LE(set.lines.size(), 2u) << what;
     }
   }

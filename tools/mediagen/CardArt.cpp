@@ -15,7 +15,7 @@ using lettering::Box;
 using lettering::Style;
 
 // The smallest name on a small face that still reads at table size.
-constexpr double kMinNameSize = 8.5;
+constexpr double kMinNameSize = 9.2;
 
 struct Stat {
   emblems::Pictogram icon;
