@@ -35,10 +35,24 @@ constexpr const char* kReplayScripts[kReplayPages] = {"data/script/memory_01.txt
 
 bool Shown(const int flag, const uint8_t* flags) { return flag == -1 || (flag >= 0 && flags[flag] != 0); }
 
+// Whose reward a save flag stands for: flags 0 to 4 and 5 to 9 follow the rivals in the order
+// the reward script numbers them.
+std::string LockedOwner(const int flag) {
+  static const char* const kOwners[] = {"タヴォ", "オルラ", "ケシュ", "ルネ", "イヴロ"};
+  return std::string(kOwners[flag % 5]) + (flag < 5 ? "とのおでかけ" : "と灯り祭り");
+}
+
+std::string PageLabel(const int n, const int pages) { return std::to_string(n) + " / " + std::to_string(pages); }
+
+// The slot's place in the grid, as MakeEntry puts a thumbnail there.
+Vec2 SlotPos(const int slot) {
+  return {static_cast<float>(60 + 240 * (slot % 3)), static_cast<float>(170 + 210 * (slot / 3))};
+}
+
 // A locked slot stays empty; the others keep their places in the grid.
 std::unique_ptr<AlbumEntry> MakeEntry(const int slot, const int thumbnail) {
   auto e = std::make_unique<AlbumEntry>();
-  e->pos = {static_cast<float>(60 + 240 * (slot % 3)), static_cast<float>(170 + 210 * (slot / 3))};
+  e->pos = SlotPos(slot);
   const auto [plain, partner] = AlbumCache().GetImagePair("data/graphic/album/thumb" + std::to_string(thumbnail));
   e->normalImage = partner;
   e->hoverImage = plain;
@@ -54,8 +68,10 @@ std::unique_ptr<Album_CG_Screen> BuildGalleryPage(const int n) {
   std::copy(SaveData::Flags(), SaveData::Flags() + SaveData::kFlagCount, flags);
   auto page = std::make_unique<Album_CG_Screen>(n);
   page->background = AlbumCache().GetImage(n == kGalleryPages ? "data/graphic/album/mode1.png" : "data/graphic/album/mode0.png");
+  page->pageLabel = PageLabel(n, kGalleryPages);
   for (int j = 0; j < 5; ++j) {
     const GallerySlot& s = kGallery[n - 1][j];
+    if (s.flag >= 0 && !Shown(s.flag, flags)) page->locked.push_back({SlotPos(j), LockedOwner(s.flag)});
     if (!Shown(s.flag, flags)) continue;
     auto e = MakeEntry(j, s.thumbnail);
     e->text = "data/graphic/CG/CG" + std::to_string(s.pictures);
@@ -71,8 +87,10 @@ std::unique_ptr<Album_Memory_Screen> BuildReplayPage(const int n) {
   std::copy(SaveData::Flags(), SaveData::Flags() + SaveData::kFlagCount, flags);
   auto page = std::make_unique<Album_Memory_Screen>(n, kReplayScripts[n - 1]);
   page->background = AlbumCache().GetImage("data/graphic/album/mode2.png");
+  page->pageLabel = PageLabel(n, kReplayPages);
   for (int j = 0; j < 5; ++j) {
     const ReplaySlot& s = kReplay[n - 1][j];
+    if (s.flag >= 0 && !Shown(s.flag, flags)) page->locked.push_back({SlotPos(j), LockedOwner(s.flag)});
     if (!Shown(s.flag, flags)) continue;
     auto e = MakeEntry(j, s.thumbnail);
     e->text = s.label;

@@ -1,5 +1,6 @@
 #include "album/Album_Screen.h"
 
+#include "album/AlbumCache.h"
 #include "platform/Kit.h"
 #include "system/Input.h"
 
@@ -12,6 +13,15 @@ struct Button {
 };
 constexpr Button kButtons[] = {
     {545, 35, 185, 50, kAlbumMode}, {612, 475, 40, 40, kAlbumPrevious}, {675, 475, 40, 40, kAlbumNext}};
+constexpr int kSlotWidth = 200;
+
+int AlbumFont(const int size) { return AlbumCache().GetFont({"ＭＳ ゴシック", size, -1, DX_FONTTYPE_ANTIALIASING}); }
+
+// Text centred on x at whole pixels.
+void DrawCentred(const float x, const float y, const std::string& text, const int font, const unsigned int colour) {
+  const int w = GetDrawStringWidthToHandle(text.c_str(), static_cast<int>(text.size()), font, FALSE);
+  DrawFormatStringToHandle(static_cast<int>(x) - w / 2, static_cast<int>(y), colour, font, "%s", text.c_str());
+}
 
 }  // namespace
 
@@ -39,4 +49,9 @@ AlbumEntry* Album_Screen::HoverThumbnails() {
 void Album_Screen::DrawPage() const {
   DrawGraph(0, 0, background, FALSE);
   for (const auto& e : entries) DrawGraph(static_cast<int>(e->pos.x), static_cast<int>(e->pos.y), e->shownImage, FALSE);
+  // A locked slot says whose scene a win will bring; the page says where it stands in the book.
+  const int small = AlbumFont(16);
+  for (const LockedSlot& slot : locked)
+    DrawCentred(slot.pos.x + kSlotWidth / 2.0f, slot.pos.y + 112, slot.owner, small, GetColor(226, 214, 190));
+  DrawCentred(640, 394, pageLabel, AlbumFont(20), GetColor(246, 238, 218));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "album/AlbumEntry.h"
@@ -28,6 +29,13 @@ class Album_Screen {
 
   int background = 0;
   std::vector<std::unique_ptr<AlbumEntry>> entries;
+  // A slot whose reward is not won yet: where it is and whose scene it will be (Shift-JIS).
+  struct LockedSlot {
+    Vec2 pos;
+    std::string owner;
+  };
+  std::vector<LockedSlot> locked;
+  std::string pageLabel;  // "2 / 6", set when the page is built
 
  protected:
   // The button under the cursor (hit strictly inside): its result if confirmed this frame,

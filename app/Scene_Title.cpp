@@ -17,6 +17,15 @@ constexpr MenuEntry kMenu[] = {
     {"シーン鑑賞", 550, 470, 5}, {"ゲーム終了", 550, 530, 6},
 };
 
+// The hovered entry is lit from within and outlined, over the picture's own button.
+void DrawHover(const float x, const float y, const float w, const float h) {
+  SetDrawBlendMode(DX_BLENDMODE_ALPHA, 70);
+  DrawBox(static_cast<int>(x), static_cast<int>(y), static_cast<int>(x + w), static_cast<int>(y + h), GetColor(255, 236, 170), TRUE);
+  SetDrawBlendMode(DX_BLENDMODE_ALPHA, 220);
+  DrawBox(static_cast<int>(x), static_cast<int>(y), static_cast<int>(x + w), static_cast<int>(y + h), GetColor(255, 214, 110), FALSE);
+  SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+}
+
 }  // namespace
 
 void Scene_Title::Finish() { DeleteGraph(picture); }
@@ -40,6 +49,7 @@ int Scene_Title::Run() {
   const auto [mx, my] = MousePosition();
   nextScene = 0;
   bool hit = false;
+  size_t hovered = entryPositions.size();
   for (size_t i = 0; i < entryPositions.size(); ++i) {
     const auto [x, y] = entryPositions[i];
     if (mx < x || mx > x + entrySize.first || my < y || my > y + entrySize.second) continue;
@@ -49,6 +59,7 @@ int Scene_Title::Run() {
       hovering = true;
     }
     nextScene = entryScenes[i];
+    hovered = i;
     // Nothing is drawn on the frame of the choice: it is presented black.
     if (IsConfirm()) return 1;
   }
@@ -62,5 +73,7 @@ int Scene_Title::Run() {
   }
   if (!hit) hovering = false;
   DrawGraph(0, 0, picture, FALSE);
+  if (hovered < entryPositions.size())
+    DrawHover(entryPositions[hovered].first, entryPositions[hovered].second, entrySize.first, entrySize.second);
   return 0;
 }

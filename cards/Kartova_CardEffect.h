@@ -2,6 +2,7 @@
 
 #include "cards/Kartova_CompositeEvent.h"
 #include "cards/Kartova_CardCutin.h"
+#include "cards/Kartova_Label.h"
 #include "match/Kartova_Board.h"
 
 // What every card effect has: the board, the player who played the card, and the steps of a
@@ -49,6 +50,7 @@ class Kartova_ObstructionEffect : public Kartova_CardEffect<Derived> {
   int playedId = 0;  // the obstruction card, as its cut-in shows it
   int lost = 0;      // cards taken from the current victim so far
   std::unique_ptr<Kartova_CardCutin> cutin;
+  Kartova_Label targetLabel{26};  // whom a rival chose, on the cut-in
 };
 
 #include "cards/Kartova_CardEffect_impl.h"

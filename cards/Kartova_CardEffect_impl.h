@@ -1,6 +1,9 @@
 // The shared steps of the obstructions, included by Kartova_CardEffect.h only.
 #pragma once
 
+#include <string>
+
+#include "match/CharacterName.h"
 #include "cards/Kartova_Event_CardMove.h"
 #include "cards/Kartova_Event_CardPos.h"
 #include "cards/TargetChoice.h"
@@ -27,11 +30,18 @@ void Kartova_ObstructionEffect<Derived>::ChooseVictim(const int cardId, const St
   victim->showDetail = false;
   victim->showZones = true;
   cutin->layersOn = false;
+  // The player clicked the victim; a rival's choice is said, or it looks like any discard.
+  if (!this->owner->isHuman) {
+    targetLabel.SetText(std::string("→ ") + CharacterName(victim->characterId));
+    targetLabel.anchor = {300, 300};
+    this->board->AddOverlay(&targetLabel);
+  }
   this->step = next;
 }
 
 template <typename Derived>
 void Kartova_ObstructionEffect<Derived>::RemoveCutin() {
+  this->board->RemoveOverlay(&targetLabel);
   if (cutin == nullptr) return;
   this->board->RemoveOverlay(cutin.get());
   cutin.reset();

@@ -17,7 +17,10 @@ constexpr const char* kOpponentFlags[] = {"Tavo", "Orla", "Kesh", "Lune", "Ivro"
 
 }  // namespace
 
-Kartova_Observer_Reward::~Kartova_Observer_Reward() { board->RemoveOverlay(&novel); }
+Kartova_Observer_Reward::~Kartova_Observer_Reward() {
+  board->RemoveOverlay(&tableShade);
+  board->RemoveOverlay(&novel);
+}
 
 int Kartova_Observer_Reward::Setup() {
   engine.fontHandle = NovelCache().GetFont(NovelFont());
@@ -38,6 +41,8 @@ int Kartova_Observer_Reward::Setup() {
     board->boardVisible = false;  // after a win only the script's pictures and windows show
   } else {
     engine.SetFlag("勝敗", 1);
+    // The table stays for what comes next, but dimmed: the story's text is read over it.
+    board->AddOverlay(&tableShade);
   }
   nextChoice = 0;
   novel.SetEngine(&engine);

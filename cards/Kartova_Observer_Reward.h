@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/SceneBase.h"
+#include "cards/Kartova_Shade.h"
 #include "match/Kartova_Board.h"
 #include "novel/Kartova_Novel.h"
 #include "novel/NovelEngine.h"
@@ -17,11 +18,15 @@ class Kartova_Observer_Reward : public SceneBase {
   // 2 for a rematch (starting a random match music), 1 for a new selection, otherwise 8: the
   // table is hidden and the card game ends.
   int NextScene() override;
-  void Finish() override { board->RemoveOverlay(&novel); }
+  void Finish() override {
+    board->RemoveOverlay(&tableShade);
+    board->RemoveOverlay(&novel);
+  }
 
   Kartova_Board* board;  // not owned
   NovelEngine engine;
   Kartova_Novel novel;
+  Kartova_Shade tableShade;  // after a loss, between the table and the story's windows
   int nextChoice = 0;  // 0 the title, 1 a rematch, 2 a new selection
   bool positioned = false;  // the engine stands on the reward script
 

@@ -1,6 +1,11 @@
 #include "match/Kartova_Board.h"
 
 #include <algorithm>
+#include <string>
+
+#include "match/CharacterName.h"
+#include "match/Kartova_Player.h"
+#include "platform/Kit.h"
 
 #include "system/SystemContext.h"
 
@@ -9,6 +14,7 @@ void Kartova_Board::Draw() {
     background.Draw();
     if (matchStarted) {
       phaseBanner.Draw();
+      DrawRivalBanner();
       supply.Draw();
       players.Draw();
     }
@@ -23,4 +29,29 @@ void Kartova_Board::RemoveOverlay(const Kartova_ObjBase* object) {
 
 void Kartova_Board::SetPhaseBanner(const std::string& key, const int index) {
   phaseBanner.Show(SystemContext::Instance().graphics.Get(key, index));
+}
+
+void Kartova_Board::DrawRivalBanner() {
+  const Kartova_Player* const p = players.CurrentPlayer();
+  if (p == nullptr || p->isHuman || phaseBanner.handle == 0) return;
+  // Named once per turn, so an idle frame builds no text.
+  if (p->characterId != rivalTurnNamed) {
+    rivalTurnNamed = p->characterId;
+    rivalTurnLabel.SetText(std::string(CharacterName(p->characterId)) + "の番");
+    noClickLabel.SetText("クリック不可");
+    for (Kartova_Label* label : {&rivalTurnLabel, &noClickLabel}) {
+      label->plateAlpha = 0;
+      label->align = Kartova_Label::Align::Centre;
+    }
+    noClickLabel.colour = GetColor(200, 200, 200);
+  }
+  bannerShade.pos = phaseBanner.pos;
+  bannerShade.size = phaseBanner.size;
+  bannerShade.alpha = 200;
+  bannerShade.Draw();
+  const float centre = phaseBanner.pos.x + phaseBanner.size.x / 2;
+  rivalTurnLabel.anchor = {centre, phaseBanner.pos.y + 1};
+  noClickLabel.anchor = {centre, phaseBanner.pos.y + 16};
+  rivalTurnLabel.Draw();
+  noClickLabel.Draw();
 }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "cards/Kartova_Graph.h"
+#include "cards/Kartova_Label.h"
+#include "cards/Kartova_Shade.h"
 #include "match/Kartova_CardList.h"
 #include "match/Kartova_PlayerList.h"
 #include "match/MatchLog.h"
@@ -35,4 +37,12 @@ class Kartova_Board {
   std::vector<std::pair<int, int>> opponents;  // (characterId, level) in the order chosen
   bool humanWon = false;
   MatchLog log;  // what happened in this match, for the log view, ticker and summary
+
+ private:
+  // During a rival's turn the banner is greyed and names the rival: it is not the player's to click.
+  void DrawRivalBanner();
+  Kartova_Shade bannerShade;
+  Kartova_Label rivalTurnLabel{13};
+  Kartova_Label noClickLabel{12};
+  int rivalTurnNamed = -1;  // the character whose name the label holds
 };

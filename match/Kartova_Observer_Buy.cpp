@@ -4,10 +4,45 @@
 
 #include "cards/Kartova_Event_CardMove.h"
 #include "cards/Kartova_Event_CardPos.h"
+#include "cards/MousePoint.h"
+#include "system/Input.h"
 
 namespace {
 constexpr int kWinningPoints = 30;
+constexpr int kRefusalMs = 1500;
 }  // namespace
+
+Kartova_Observer_Buy::Kartova_Observer_Buy(Kartova_Board* const board)
+    : Kartova_Observer(board, &Kartova_Observer_Buy::OfferBuys), pop(board) {
+  refusal.align = Kartova_Label::Align::Centre;
+  board->AddOverlay(&refusal);
+}
+
+Kartova_Observer_Buy::~Kartova_Observer_Buy() {
+  board->RemoveOverlay(&refusal);
+  ClearDim();
+}
+
+void Kartova_Observer_Buy::ClearDim() {
+  for (const auto& card : board->supply.Entries()) card->dimmed = false;
+}
+
+void Kartova_Observer_Buy::ShowReach() {
+  const Kartova_Player* const p = Current();
+  for (const auto& card : board->supply.Entries()) card->dimmed = p->buys == 0 || card->record.cost > p->resource;
+}
+
+void Kartova_Observer_Buy::RefuseClickedCard() {
+  const Kartova_Player* const p = Current();
+  const Vec2 mouse = MousePoint();
+  for (const auto& card : board->supply.Entries()) {
+    if (!card->dimmed || !card->Contains(mouse)) continue;
+    board->sound.PlaySE("cancel", 0);
+    refusal.ShowFor(p->buys == 0 ? "もう買えません" : "資源が足りません", kRefusalMs);
+    refusal.anchor = {card->pos.x + card->size.x / 2, card->pos.y + card->size.y / 2 - 10};
+    return;
+  }
+}
 
 int Kartova_Observer_Buy::NextScene() {
   if (won) {
@@ -25,9 +60,11 @@ int Kartova_Observer_Buy::OfferBuys() {
   if (p->buys != 0)
     for (const auto& card : board->supply.Entries())
       if (card->record.cost <= p->resource) candidates.push_back(card.get());
+  if (p->isHuman) ShowReach();
   switch (p->controller->ChooseBuy(candidates, 1, &chosen)) {
     case 0:
       if (chosen != nullptr) step = &Kartova_Observer_Buy::BuyChosen;
+      else if (p->isHuman && IsConfirm()) RefuseClickedCard();
       return 0;
     case 1:
       step = &Kartova_Observer_Buy::EndBuying;
@@ -73,6 +110,7 @@ int Kartova_Observer_Buy::UndoLastBuy() {
 
 int Kartova_Observer_Buy::EndBuying() {
   Kartova_Player* const p = Current();
+  ClearDim();
   for (const auto& card : p->playArea.Entries())
     if (card->record.type == kCardVictory) p->victoryPoints += card->record.victory;
   if (p->victoryPoints >= kWinningPoints) {

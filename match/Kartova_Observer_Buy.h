@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "cards/Kartova_CardPop.h"
+#include "cards/Kartova_Label.h"
 #include "match/Kartova_Observer.h"
 
 // The buy phase: the controller buys affordable supply cards, one at a time, while buys last;
@@ -10,8 +11,9 @@
 // win at once; otherwise the bought cards and the hand go to the discard pile.
 class Kartova_Observer_Buy : public Kartova_Observer<Kartova_Observer_Buy> {
  public:
-  explicit Kartova_Observer_Buy(Kartova_Board* board)
-      : Kartova_Observer(board, &Kartova_Observer_Buy::OfferBuys), pop(board) {}
+  explicit Kartova_Observer_Buy(Kartova_Board* board);
+  // Takes the refusal off the overlays and the supply out of the dim.
+  ~Kartova_Observer_Buy() override;
   int NextScene() override;
 
   int OfferBuys();
@@ -22,5 +24,12 @@ class Kartova_Observer_Buy : public Kartova_Observer<Kartova_Observer_Buy> {
   Kartova_Card* chosen = nullptr;  // a supply card, not owned
   std::vector<Kartova_Card*> candidates;  // rebuilt each frame; kept so that costs no allocation
   Kartova_CardPop pop;
+  Kartova_Label refusal{18};  // why a clicked supply card cannot be bought
   bool won = false;
+
+ private:
+  // The player's supply shows what is out of reach; a click on such a card says why.
+  void ShowReach();
+  void RefuseClickedCard();
+  void ClearDim();
 };

@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int kMaxOpponents = 3;
+constexpr int kRefusalMs = 1500;
 // Slot j's face and its three level buttons.
 constexpr Vec2 kSlotFaces[] = {{585, 8}, {585, 212}, {585, 413}};
 constexpr float kButtonX[] = {540, 621, 702};
@@ -25,7 +26,13 @@ void Kartova_Observer_Set::HideScreen() {
   board->RemoveOverlay(&screen);
   board->RemoveOverlay(&doneButton);
   board->RemoveOverlay(records.get());
-  for (const auto& f : faces) board->RemoveOverlay(&f->picture);
+  board->RemoveOverlay(&doneHover);
+  board->RemoveOverlay(&refusal);
+  for (const auto& f : faces) {
+    board->RemoveOverlay(&f->picture);
+    board->RemoveOverlay(&f->pickedShade);
+    board->RemoveOverlay(&f->pickedLabel);
+  }
   for (const auto& s : slots) {
     board->RemoveOverlay(&s->face);
     board->RemoveOverlay(&s->marker);
@@ -52,12 +59,33 @@ int Kartova_Observer_Set::SetupScreen() {
   doneButton.pos = {0, 492};
   records = std::make_unique<RivalRecordPanel>(&faces, MatchRecord::DefaultPath());
   board->AddOverlay(records.get());
+  doneHover.pos = doneButton.pos;
+  doneHover.size = doneButton.size;
+  doneHover.colour = GetColor(255, 236, 170);
+  doneHover.alpha = 60;
+  doneHover.visible = false;
+  board->AddOverlay(&doneHover);
+  for (const auto& face : faces) {
+    face->pickedShade.pos = face->picture.pos;
+    face->pickedShade.size = face->picture.size;
+    face->pickedShade.alpha = 130;
+    face->pickedLabel.SetText("選択中");
+    face->pickedLabel.align = Kartova_Label::Align::Centre;
+    face->pickedLabel.anchor = {face->picture.pos.x + face->picture.size.x / 2, face->picture.pos.y + face->picture.size.y / 2 - 10};
+    face->pickedLabel.colour = GetColor(255, 226, 140);
+    board->AddOverlay(&face->pickedShade);
+    board->AddOverlay(&face->pickedLabel);
+  }
+  refusal.align = Kartova_Label::Align::Centre;
+  board->AddOverlay(&refusal);
+  MarkPicked();
   board->sound.PlayBGM("bgm_0");
   step = &Kartova_Observer_Set::Select;
   return 0;
 }
 
 int Kartova_Observer_Set::Select() {
+  doneHover.visible = doneButton.Contains(MousePoint());
   if (IsConfirm()) {
     const Vec2 p = MousePoint();
     if (doneButton.Contains(p)) {
@@ -85,6 +113,7 @@ int Kartova_Observer_Set::Select() {
   if (IsCancel() && !slots.empty()) {
     board->sound.PlaySE("cancel", 0);
     RemoveSlot(slots.size() - 1);
+    MarkPicked();
   }
   return 0;
 }
@@ -114,11 +143,14 @@ void Kartova_Observer_Set::ToggleOpponent(FaceIcon& face) {
     if (slots[i]->characterId != face.characterId) continue;
     RemoveSlot(i);
     LayoutSlots();
+    MarkPicked();
     board->sound.PlaySE("cancel", 0);
     return;
   }
   if (static_cast<int>(slots.size()) >= kMaxOpponents) {
     board->sound.PlaySE("cancel", 0);
+    refusal.ShowFor("選べるのは3人までです", kRefusalMs);
+    refusal.anchor = {face.picture.pos.x + face.picture.size.x / 2, face.picture.pos.y + face.picture.size.y / 2 - 10};
     return;
   }
   auto slot = std::make_unique<OpponentSlot>();
@@ -130,6 +162,7 @@ void Kartova_Observer_Set::ToggleOpponent(FaceIcon& face) {
   board->AddOverlay(&slot->marker);
   slots.push_back(std::move(slot));
   LayoutSlots();
+  MarkPicked();
   board->sound.PlaySE("enter", 0);
 }
 
@@ -148,5 +181,14 @@ void Kartova_Observer_Set::LayoutSlots() {
     slot.face.pos = kSlotFaces[j];
     for (int b = 0; b < 3; ++b) slot.levelButtons[b] = {kButtonX[b], kButtonY[j]};
     slot.marker.pos = slot.levelButtons[slot.level];
+  }
+}
+
+void Kartova_Observer_Set::MarkPicked() {
+  for (const auto& face : faces) {
+    bool picked = false;
+    for (const auto& slot : slots) picked |= slot->characterId == face->characterId;
+    face->pickedShade.visible = picked;
+    face->pickedLabel.SetText(picked ? "選択中" : "");
   }
 }

@@ -7,6 +7,8 @@
 
 #include "app/SceneBase.h"
 #include "cards/Kartova_Graph.h"
+#include "cards/Kartova_Label.h"
+#include "cards/Kartova_Shade.h"
 #include "match/Kartova_Board.h"
 #include "match/RivalRecordPanel.h"
 
@@ -15,6 +17,8 @@ struct FaceIcon {
   int characterId = 0;
   int level = 0;
   Kartova_Graph picture;
+  Kartova_Shade pickedShade;     // over the face while it is chosen
+  Kartova_Label pickedLabel{20};
 };
 
 // One chosen opponent with its three level buttons and the marker on the chosen one.
@@ -50,6 +54,8 @@ class Kartova_Observer_Set : public SceneBase {
   std::vector<std::unique_ptr<OpponentSlot>> slots;
   Kartova_Graph doneButton;
   std::unique_ptr<RivalRecordPanel> records;  // the record against each rival, beside its face
+  Kartova_Shade doneHover;
+  Kartova_Label refusal{20};  // why a fourth pick was refused
 
  private:
   int SetupScreen();
@@ -58,5 +64,7 @@ class Kartova_Observer_Set : public SceneBase {
   void RemoveSlot(size_t index);
   // Takes every picture of the screen off the board's overlays.
   void HideScreen();
+  // Marks the faces already chosen.
+  void MarkPicked();
   int (Kartova_Observer_Set::*step)() = &Kartova_Observer_Set::SetupScreen;
 };

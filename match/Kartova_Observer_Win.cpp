@@ -1,5 +1,9 @@
 #include "match/Kartova_Observer_Win.h"
 
+#include <cmath>
+#include <string>
+
+#include "match/CharacterName.h"
 #include "match/MatchRecord.h"
 #include "platform/Kit.h"
 #include "system/Input.h"
@@ -7,11 +11,14 @@
 
 namespace {
 constexpr int kHoldMs = 2000;
+constexpr float kPulsePeriodMs = 1400;
 }  // namespace
 
 Kartova_Observer_Win::~Kartova_Observer_Win() {
   if (resultPicture != nullptr) board->RemoveOverlay(resultPicture.get());
   if (summary != nullptr) board->RemoveOverlay(summary.get());
+  board->RemoveOverlay(&winnerLabel);
+  board->RemoveOverlay(&nextHint);
 }
 
 int Kartova_Observer_Win::ShowResult() {
@@ -25,6 +32,12 @@ int Kartova_Observer_Win::ShowResult() {
   board->sound.PlaySE(w->isHuman ? "cg_win" : "cg_lose", 30);
   board->humanWon = w->isHuman;
   MatchRecord::AddMatch(MatchRecord::DefaultPath(), board->opponents, w->isHuman);
+  if (!w->isHuman) {
+    winnerLabel.SetText(std::string(CharacterName(w->characterId)) + "の勝ち");
+    winnerLabel.align = Kartova_Label::Align::Centre;
+    winnerLabel.anchor = {400, 380};
+    board->AddOverlay(&winnerLabel);
+  }
   StopSoundMem(board->sound.CurrentMusic());
   step = &Kartova_Observer_Win::HoldResult;
   return 0;
@@ -40,8 +53,24 @@ int Kartova_Observer_Win::HoldResult() {
   record.Load(MatchRecord::DefaultPath());
   summary = std::make_unique<MatchSummary>(*board, record);
   board->AddOverlay(summary.get());
+  board->RemoveOverlay(&winnerLabel);
+  // Without a word the still table looks hung.
+  nextHint.SetText("クリックで次へ");
+  nextHint.align = Kartova_Label::Align::Centre;
+  nextHint.anchor = {400, 542};  // on the summary's bottom line
+  board->AddOverlay(&nextHint);
+  waitStartMs = NowMs();
   step = &Kartova_Observer_Win::AwaitInput;
   return 0;
 }
 
-int Kartova_Observer_Win::AwaitInput() { return IsConfirm() || IsCancel() ? 1 : 0; }
+int Kartova_Observer_Win::AwaitInput() {
+  if (IsConfirm() || IsCancel()) {
+    board->RemoveOverlay(&nextHint);
+    return 1;
+  }
+  // A slow breath between half and full strength, starting full.
+  const float phase = static_cast<float>(NowMs() - waitStartMs) / kPulsePeriodMs * 2 * 3.14159265f;
+  nextHint.alpha = static_cast<int>(191 + 64 * std::cos(phase));
+  return 0;
+}

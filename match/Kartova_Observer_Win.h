@@ -2,12 +2,14 @@
 
 #include <memory>
 
+#include "cards/Kartova_Label.h"
 #include "match/Kartova_Observer.h"
 #include "match/MatchSummary.h"
 
 // The result: a win picture when the human won, a lose picture otherwise, for a little over two
-// seconds or until a confirm; then, under the match's summary, it waits for a confirm or cancel.
-// The match is added to the record against each rival as the result is shown.
+// seconds or until a confirm; then, under the match's summary, it waits for a confirm or cancel,
+// saying so. A lost match names its winner over the picture. The match is added to the record
+// against each rival as the result is shown.
 class Kartova_Observer_Win : public Kartova_Observer<Kartova_Observer_Win> {
  public:
   explicit Kartova_Observer_Win(Kartova_Board* board) : Kartova_Observer(board, &Kartova_Observer_Win::ShowResult) {}
@@ -22,4 +24,6 @@ class Kartova_Observer_Win : public Kartova_Observer<Kartova_Observer_Win> {
   std::unique_ptr<Kartova_Graph> resultPicture;
   int waitStartMs = 0;
   std::unique_ptr<MatchSummary> summary;
+  Kartova_Label winnerLabel{28};
+  Kartova_Label nextHint{22};
 };

@@ -1,7 +1,10 @@
 #include "match/Kartova_Player.h"
 
+#include <string>
+
 #include "cards/Kartova_AI_CPU.h"
 #include "cards/Kartova_AI_User.h"
+#include "match/CharacterName.h"
 #include "match/RivalPace.h"
 #include "system/Input.h"
 #include "system/SystemContext.h"
@@ -32,6 +35,8 @@ void Kartova_Player::SetupPictures(const int characterId) {
   detailPanel.Show(registry.Get("cg_fc", characterId));
   turnBanner.Show(registry.Get("cg_ft", characterId));
   detailPanel.pos = {0, 492};
+  handLabel.SetText(std::string(CharacterName(characterId)) + "の手札");
+  handLabel.anchor = {186, 476};
   turnBanner.pos = {110, 370};
   const std::pair<Kartova_Score*, const int*> scores[] = {{&vpScore, &victoryPoints},
                                                           {&cardCountScore, &cardCount},
@@ -76,6 +81,9 @@ int Kartova_Player::Draw() {
     hand.Draw();
     playArea.Draw();
     discard.Draw();
+    // A rival's hand, or the player's own hand being obstructed, is named so it is not taken
+    // for the player's cards in play.
+    if (!isHuman || !showDetail) handLabel.Draw();
   } else {
     handIcons.count = hand.Count();
     handIcons.Draw();

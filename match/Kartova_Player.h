@@ -6,6 +6,7 @@
 #include "cards/Kartova_AI_Base.h"
 #include "cards/Kartova_CardList_Small.h"
 #include "cards/Kartova_Graph.h"
+#include "cards/Kartova_Label.h"
 #include "cards/Kartova_ObjBase.h"
 #include "match/Kartova_CardList.h"
 #include "match/Kartova_Score.h"
@@ -36,6 +37,7 @@ class Kartova_Player : public Kartova_ObjBase {
   Kartova_Score actionsScore;
   Kartova_Score buysScore;
   Kartova_CardList_Small handIcons;
+  Kartova_Label handLabel{16};  // whose hand the hand row shows, when it is not the player's own turn
   bool showDetail = false;
   bool showZones = false;
   bool showTurnBanner = false;

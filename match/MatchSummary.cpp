@@ -64,6 +64,6 @@ int MatchSummary::Draw() {
     x += kColumnW;
   }
   Text(kColumnX, kKindsTop + 8, Brass(), Font(kSmall), "最後のデッキ（種類ごと）");
-  Text(kX1 + 24, kY2 - 34, Dim(), Font(kSmall), "クリックで次へ　Ｌ：この対戦の記録");
+  Text(kX1 + 24, kY2 - 34, Dim(), Font(kSmall), "Ｌ：この対戦の記録");
   return 0;
 }

@@ -5,12 +5,12 @@
 
 bool IsConfirm() {
   const SystemContext& c = SystemContext::Instance();
-  return (c.mouse.released & MOUSE_INPUT_LEFT) != 0 || c.keyHold[KEY_INPUT_RETURN] != 0;
+  return (c.mouse.released & MOUSE_INPUT_LEFT) != 0 || c.enterRepeat.Acts();
 }
 
 bool IsCancel() {
   const SystemContext& c = SystemContext::Instance();
-  return (c.mouse.released & MOUSE_INPUT_RIGHT) != 0 || c.keyHold[KEY_INPUT_BACK] != 0;
+  return (c.mouse.released & MOUSE_INPUT_RIGHT) != 0 || c.backSpaceRepeat.Acts();
 }
 
 bool IsSkip() {

@@ -3,9 +3,9 @@
 
 #include <utility>
 
-// Left button released, or Enter held, this frame.
+// Left button released, or Enter pressed or repeating while held, this frame.
 bool IsConfirm();
-// Right button released, or BackSpace held, this frame.
+// Right button released, or BackSpace pressed or repeating while held, this frame.
 bool IsCancel();
 // Either Ctrl held this frame.
 bool IsSkip();

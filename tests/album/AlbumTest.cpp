@@ -103,17 +103,27 @@ TEST_F(AlbumTest, ViewingShowsEachPictureThenReturnsToThePage) {
   EXPECT_EQ(shown, (std::vector<std::string>{"data/graphic/CG/CG120.png", "data/graphic/CG/CG121.png",
                                               "data/graphic/CG/CG122.png", "data/graphic/CG/CG123.png",
                                               "data/graphic/CG/CG124.png", "data/graphic/CG/CG125.png"}));
-  // Enter held advances one picture a frame: five pictures of CG10, then the page.
+  // Each Enter press, however long, advances one picture: five pictures of CG10, then the page.
   testdriver::SetMouse(100, 200);
-  testdriver::SetKey(testsupport::kEnter, true);
-  game->Frame();
+  const auto press = [&](const int key, const int frames) {
+    testdriver::SetKey(key, true);
+    game->Frames(frames);
+    testdriver::SetKey(key, false);
+    game->Frame();
+  };
+  press(testsupport::kEnter, 3);
   ASSERT_TRUE(gallery->viewing);
   EXPECT_EQ(gallery->viewEntry->imageCount, 5);
-  game->Frames(4);
+  for (int i = 0; i < 4; ++i) press(testsupport::kEnter, 6);
   EXPECT_EQ(gallery->viewIndex, 4);
-  game->Frame();
+  press(testsupport::kEnter, 3);
   EXPECT_FALSE(gallery->viewing);
-  testdriver::SetKey(testsupport::kEnter, false);
+  // A 100 ms BackSpace on a picture closes the picture, not the album with it.
+  press(testsupport::kEnter, 3);
+  ASSERT_TRUE(gallery->viewing);
+  press(testsupport::kBackSpace, 6);
+  EXPECT_FALSE(gallery->viewing);
+  ASSERT_NE(Album(), nullptr);
   testdriver::SetMouse(400, 10);
   Click(695, 495);
   EXPECT_EQ(Page()->entries.size(), 1u);  // page 2: flag 8 is its slot 3

@@ -87,11 +87,15 @@ TEST_F(TitleTest, OnlyTheReleaseChooses) {
   EXPECT_EQ(gChosen, 5);
 }
 
-TEST_F(TitleTest, EnterHeldChoosesAtOnceButNotOutsideTheEntries) {
+// A press spent outside the entries chooses nothing; held on, Enter chooses the entry the cursor
+// rests on once the key repeat has begun.
+TEST_F(TitleTest, HeldEnterChoosesTheEntryUnderTheCursorOnceItRepeats) {
   testdriver::SetKey(testsupport::kEnter, true);
   game->Frames(3);
   EXPECT_EQ(gChosen, -1);
   testdriver::SetMouse(600, 300);
+  game->Frames(22);  // 384 ms since the press: still inside the first delay
+  EXPECT_EQ(gChosen, -1);
   game->Frame();
   EXPECT_EQ(gChosen, 2);
   // The frame of the choice is presented black.

@@ -220,6 +220,25 @@ TEST_F(TurnTest, BuyingUndoingAndWinningAtThirty) {
   EXPECT_EQ(Ids(p->discard)[0], 4);
 }
 
+// BackSpace held for six frames (about 100 ms) is one press: it undoes one purchase, not two.
+TEST_F(TurnTest, AShortBackSpacePressUndoesOnePurchase) {
+  t.SetZone(*p, kZoneHand, {0, 1, 2});
+  p->resource = 6;
+  p->buys = 2;
+  Kartova_Observer_Buy buy(t.board.get());
+  for (const int x : {70, 70}) {  // card 0, cost 0, twice
+    ClickIn(t, buy, x, 60);
+    for (int i = 0; i < 30; ++i) RunPhase(t, buy, 1);
+  }
+  ASSERT_EQ(Ids(p->playArea), (std::vector<int>{0, 0}));
+  testdriver::SetKey(testsupport::kBackSpace, true);
+  for (int i = 0; i < 6; ++i) RunPhase(t, buy, 1);
+  testdriver::SetKey(testsupport::kBackSpace, false);
+  for (int i = 0; i < 10; ++i) RunPhase(t, buy, 1);
+  EXPECT_EQ(Ids(p->playArea), (std::vector<int>{0}));
+  EXPECT_EQ(p->buys, 1);
+}
+
 TEST_F(TurnTest, ThirtyPointsWinAtTheEndOfTheBuyPhase) {
   p->victoryPoints = 27;
   p->resource = 5;
@@ -284,15 +303,18 @@ TEST_F(TurnTest, TheResultHoldsTwoSecondsOrUntilAConfirm) {
   }
   t.board->players.current = 0;
   Kartova_Observer_Win win(t.board.get());
-  testdriver::SetKey(testsupport::kEnter, true);
   t.Frame();
   win.Update();
   EXPECT_TRUE(t.board->humanWon);
+  // Enter pressed and held: the press removes the picture, the phase ends when the key repeats.
+  testdriver::SetKey(testsupport::kEnter, true);
   t.Frame();
-  EXPECT_EQ(win.Update(), 0);  // Enter held removes the picture on its first frame
+  EXPECT_EQ(win.Update(), 0);
   EXPECT_EQ(win.resultPicture, nullptr);
-  t.Frame();
-  EXPECT_EQ(win.Update(), 1);  // and ends the phase on the next
+  int frames = 0;
+  while (frames < 100 && (t.Frame(), win.Update()) == 0) ++frames;
+  EXPECT_EQ((frames + 1) * 16, KeyRepeat::kFirstDelayMs);
+  testdriver::SetKey(testsupport::kEnter, false);
   EXPECT_EQ(win.NextScene(), 7);
 }
 

@@ -339,3 +339,80 @@ TEST(MediaCheck, EverySoundIsVorbisOfAFittingLength) {
 }
 
 }  // namespace
+
+namespace {
+
+// A UTF-8 literal as bytes: the tests are compiled to Shift-JIS, the generator's record is UTF-8.
+std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
+bool StartsWithAny(const std::string& line, const std::vector<std::string>& set) {
+  for (const std::string& s : set)
+    if (line.compare(0, s.size(), s) == 0) return true;
+  return false;
+}
+
+bool EndsWithAny(const std::string& line, const std::vector<std::string>& set) {
+  for (const std::string& s : set)
+    if (line.size() >= s.size() && line.compare(line.size() - s.size(), s.size(), s) == 0) return true;
+  return false;
+}
+
+}  // namespace
+
+// The generator records every line its lettering set (card names, rules texts, the table's rule);
+// each is held to the Japanese line-break rules, and every card name to a legible size on its
+// small face.
+TEST(MediaCheck, LetteringFollowsTheLineBreakRulesAndNamesStayLegible) {
+  std::ifstream in(std::string(VELMORA_BINARY_DIR) + "/tools/mediagen/lettering.txt");
+  ASSERT_TRUE(in) << "no lettering record beside the media stamp";
+  struct Set {
+    double size = 0;
+    std::vector<std::string> lines;
+  };
+  std::map<std::string, Set> sets;
+  for (std::string row; std::getline(in, row);) {
+    std::istringstream fields(row);
+    std::string what, size, number, line;
+    std::getline(fields, what, '\t');
+    std::getline(fields, size, '\t');
+    std::getline(fields, number, '\t');
+    std::getline(fields, line);
+    Set& set = sets[what];
+    set.size = std::stod(size);
+    const std::size_t n = std::stoul(number);
+    if (set.lines.size() <= n) set.lines.resize(n + 1);
+    set.lines[n] = line;
+  }
+  const std::vector<std::string> noStart = {Utf8(u8"、"), Utf8(u8"。"), Utf8(u8"）"), Utf8(u8"」"), Utf8(u8"』"),
+                                            Utf8(u8"ー"), Utf8(u8"ゃ"), Utf8(u8"ゅ"), Utf8(u8"ょ"), Utf8(u8"っ"),
+                                            Utf8(u8"ぁ"), Utf8(u8"ぃ"), Utf8(u8"ぅ"), Utf8(u8"ぇ"), Utf8(u8"ぉ"),
+                                            Utf8(u8"ャ"), Utf8(u8"ュ"), Utf8(u8"ョ"), Utf8(u8"ッ"), Utf8(u8"ァ"),
+                                            Utf8(u8"ィ"), Utf8(u8"ゥ"), Utf8(u8"ェ"), Utf8(u8"ォ"), "!", "?", ")", ","};
+  const std::vector<std::string> noEnd = {Utf8(u8"（"), Utf8(u8"「"), Utf8(u8"『"), "("};
+  const std::vector<std::string> digits = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+  for (int id = 0; id < 16; ++id) {
+    EXPECT_TRUE(sets.count("face/" + std::to_string(id))) << "card " << id << " name not recorded";
+    EXPECT_TRUE(sets.count("rules/" + std::to_string(id))) << "card " << id << " rules not recorded";
+  }
+  for (const auto& [what, set] : sets) {
+    for (std::size_t i = 0; i < set.lines.size(); ++i) {
+      const std::string& line = set.lines[i];
+      EXPECT_FALSE(line.empty()) << what << " line " << i;
+      if (i > 0) {
+        EXPECT_FALSE(StartsWithAny(line, noStart)) << what << " line " << i << ": " << line;
+      }
+      if (i + 1 < set.lines.size()) {
+        EXPECT_FALSE(EndsWithAny(line, noEnd)) << what << " line " << i << ": " << line;
+        // A number stays with its counter and its sign: "4位", "+2".
+        EXPECT_FALSE(EndsWithAny(line, digits) || EndsWithAny(line, {"+"})) << what << " line " << i << ": " << line;
+      }
+    }
+    if (what.rfind("face/", 0) == 0) {
+      EXPECT_GE(set.size, 9.2) << what << " is squeezed";
+      EXPECT_LE(set.lines.size(), 2u) << what;
+    }
+  }
+  // The two longest names take two lines, split where the words meet.
+  EXPECT_EQ(sets["face/6"].lines, (std::vector<std::string>{Utf8(u8"にぎやかな"), Utf8(u8"広場")}));
+  EXPECT_EQ(sets["face/13"].lines, (std::vector<std::string>{Utf8(u8"いたずら"), Utf8(u8"妖精")}));
+}

@@ -93,6 +93,26 @@ TEST(SceneNovel, PrologueAndExplanationPlayToTheirEndAndReturnToTheTitle) {
   }
 }
 
+// A short Enter press (three frames, 48 ms) on a finished page turns exactly one page: the next
+// page is typed out and waits, unread, for the player.
+TEST(SceneNovel, AShortEnterPressTurnsOnePage) {
+  std::filesystem::current_path(std::filesystem::path(VELMORA_DATA_DIR).parent_path());
+  Game game;
+  ASSERT_TRUE(game.RunUntil([&] { return OnTitle(game); }, 300));
+  game.Frame();
+  testsupport::Click(game, 600, kPrologueY);
+  ASSERT_TRUE(InStory(game));
+  ASSERT_TRUE(game.RunUntil([&] { return FrameText().find("港には船がならびます。") != std::string::npos; }, 600));
+  game.Frames(10);
+  testdriver::SetKey(testsupport::kEnter, true);
+  game.Frames(3);
+  testdriver::SetKey(testsupport::kEnter, false);
+  game.Frames(200);
+  EXPECT_NE(FrameText().find("決めるのがならわし。"), std::string::npos);
+  EXPECT_EQ(FrameText().find("勝負の名前は"), std::string::npos);
+  EXPECT_TRUE(InStory(game));
+}
+
 // Nothing is drawn until the script is found; the frame that runs "end" is still drawn, and the
 // title follows at the end of it.
 TEST(SceneNovel, ScriptOfOneEndEndsAfterOnePlayFrame) {

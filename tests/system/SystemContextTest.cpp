@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/SceneBase.h"
 #include "platform/Kit.h"
@@ -105,6 +106,53 @@ TEST_F(SystemContextTest, InputQuestions) {
     EXPECT_EQ(IsCancel(), c.cancel) << c.key << "/" << c.releasedMask;
     EXPECT_EQ(IsSkip(), c.skip) << c.key << "/" << c.releasedMask;
   }
+}
+
+// A press of Enter or BackSpace acts once however many frames it lasts; held past the first
+// delay it repeats at a steady rate, the way the keyboard's own repeat does. Ctrl still acts on
+// every frame it is held, since holding it is what hurries.
+TEST_F(SystemContextTest, EnterAndBackSpaceActOncePerPressThenRepeatWhileHeld) {
+  const struct {
+    int key;
+    bool (*question)();
+  } keys[] = {{testsupport::kEnter, IsConfirm}, {testsupport::kBackSpace, IsCancel}};
+  Game game(MakeIdle);
+  for (const auto& k : keys) {
+    testdriver::ReleaseAllKeys();
+    game.Frame();
+    // Short presses of 3 and 6 frames: one action each.
+    for (const int frames : {3, 6}) {
+      testdriver::SetKey(k.key, true);
+      int acted = 0;
+      for (int i = 0; i < frames; ++i) acted += (game.Frame(), k.question()) ? 1 : 0;
+      testdriver::SetKey(k.key, false);
+      game.Frame();
+      EXPECT_FALSE(k.question());
+      EXPECT_EQ(acted, 1) << k.key << " held " << frames << " frames";
+    }
+    // Held for a second: the press, nothing for the first delay, then a steady repeat.
+    testdriver::SetKey(k.key, true);
+    std::vector<int> actedAtMs;
+    const int startMs = NowMs() + 16;
+    for (int i = 0; i < 63; ++i)
+      if (game.Frame(), k.question()) actedAtMs.push_back(NowMs() - startMs);
+    ASSERT_GE(actedAtMs.size(), 3u) << k.key;
+    EXPECT_EQ(actedAtMs[0], 0);
+    EXPECT_GE(actedAtMs[1], KeyRepeat::kFirstDelayMs);
+    EXPECT_LT(actedAtMs[1], KeyRepeat::kFirstDelayMs + 16);
+    for (size_t i = 2; i < actedAtMs.size(); ++i) {
+      EXPECT_GE(actedAtMs[i] - actedAtMs[i - 1], KeyRepeat::kIntervalMs - 16) << k.key;
+      EXPECT_LE(actedAtMs[i] - actedAtMs[i - 1], KeyRepeat::kIntervalMs + 16) << k.key;
+    }
+    // About a second's worth: the press plus (1000 - 400) / 50 repeats, give or take a frame.
+    EXPECT_NEAR(static_cast<int>(actedAtMs.size()), 13, 1) << k.key;
+  }
+  // Ctrl as before: every frame it is held.
+  testdriver::ReleaseAllKeys();
+  testdriver::SetKey(testsupport::kLeftCtrl, true);
+  int skipping = 0;
+  for (int i = 0; i < 40; ++i) skipping += (game.Frame(), IsSkip()) ? 1 : 0;
+  EXPECT_EQ(skipping, 40);
 }
 
 TEST_F(SystemContextTest, TheFrameClockIsFixedForTheFrame) {

@@ -14,6 +14,9 @@ namespace {
 using lettering::Box;
 using lettering::Style;
 
+// The smallest name on a small face that still reads at table size.
+constexpr double kMinNameSize = 9.2;
+
 struct Stat {
   emblems::Pictogram icon;
   int value;
@@ -151,22 +154,26 @@ void DrawFace(cairo_t* cr, const CardInfo& card, const double x, const double y,
   shapes::FillVertical(cr, 0, 86, frame.Lighter(0.25), frame.Darker(0.25));
   shapes::Stroke(cr, 1, frame.Darker(0.6));
   cairo_new_path(cr);
-  shapes::RoundedRect(cr, 3, 15, 48, 68, 3);
-  palette::kIvory.Use(cr);
-  cairo_fill(cr);
-  // Name across the top band.
+  // Name across the top band; a name too long to stay legible on one line takes two, and the
+  // band grows into the picture to hold them.
   Style name;
   name.size = 10;
   name.bold = true;
   name.fill = palette::kIvory;
   name.outline = 1.2;
   name.outlineColour = frame.Darker(0.6);
-  lettering::DrawLine(cr, card.name, {2, 1, 50, 14}, name);
-  FaceArtBackground(cr, card, 4, 16, 46, 38);
+  const bool twoLines = (lettering::MeasureWidth(cr, card.name, name) + 2 * name.outline) * kMinNameSize / name.size > 50;
+  const double grow = twoLines ? 7 : 0;
+  shapes::RoundedRect(cr, 3, 15 + grow, 48, 68 - grow, 3);
+  palette::kIvory.Use(cr);
+  cairo_fill(cr);
+  if (twoLines) name.size = 9.5;
+  lettering::DrawName(cr, card.name, {2, 1, 50, 14 + grow}, name, kMinNameSize, "face/" + std::to_string(card.id));
+  FaceArtBackground(cr, card, 4, 16 + grow, 46, 38 - grow);
   int count = 1;
   const emblems::Pictogram picture = PictogramOf(card, count);
-  emblems::DrawPictogram(cr, picture, 28, 36, 14, frame.Lighter(0.15), frame.Darker(0.65), count);
-  CostCoin(cr, 11, 24, 7.5, card.cost);
+  emblems::DrawPictogram(cr, picture, 28, 36 + grow / 2, 14 - grow / 3, frame.Lighter(0.15), frame.Darker(0.65), count);
+  CostCoin(cr, 11, 24 + grow, 7.5, card.cost);
   // What it gives, as icons with numbers.
   Style num;
   num.size = 10;
@@ -293,7 +300,7 @@ void DrawLarge(cairo_t* cr, const CardInfo& card, const double x, const double y
   rules.size = 16;
   rules.fill = palette::kInk;
   rules.align = lettering::Align::Left;
-  lettering::DrawWrapped(cr, RulesText(card), {26, 266, 198, 106}, rules, 1.25);
+  lettering::DrawWrapped(cr, RulesText(card), {26, 266, 198, 106}, rules, 1.25, "rules/" + std::to_string(card.id));
   cairo_restore(cr);
 }
 

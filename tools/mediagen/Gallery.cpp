@@ -29,38 +29,19 @@ void Sparkles(cairo_t* cr, Rng& rng, const Rgb colour, const int count) {
   }
 }
 
-// A glowing ring of the heroine's emblem behind her, for the transformed scenes.
-void Aura(cairo_t* cr, const Character& who, const double cx, const double cy, const double r) {
-  cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r * 1.4);
-  AddStop(glow, 0, who.colour.Lighter(0.7), 0.8);
-  AddStop(glow, 0.6, who.colour.Lighter(0.3), 0.35);
-  AddStop(glow, 1, who.colour, 0.0);
-  cairo_arc(cr, cx, cy, r * 1.4, 0, 2 * M_PI);
-  cairo_set_source(cr, glow);
-  cairo_fill(cr);
-  cairo_pattern_destroy(glow);
-  cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-  cairo_arc(cr, cx, cy, r * 0.9, 0, 2 * M_PI);
-  Rgb{255, 230, 150}.Use(cr, 0.8);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
-  for (int i = 0; i < 12; ++i) {
-    const double a = i * M_PI / 6;
-    emblems::DrawEmblem(cr, who.emblem, cx + std::cos(a) * r * 0.95, cy + std::sin(a) * r * 0.95, r * 0.07,
-                        {255, 230, 150}, who.colour.Darker(0.4));
-  }
-}
-
-// A reward scene: the heroine in one of her places, in a new mood each picture.
+// A reward scene: the heroine where her scene takes place, in a new mood each picture. The
+// everyday scenes each have their own place and hour (the harbour at sunset, the market, the
+// tea house, the library, the garden); the festival scenes are the lantern night, in the
+// festival clothes their text describes.
 void Heroine(cairo_t* cr, const Context& ctx, const int who, const int form, const int n) {
   const Character& c = ctx.cast.Get(who);
-  static const Place kPlaces[] = {Place::Hall, Place::Street, Place::Room, Place::Garden, Place::Sky};
-  static const TimeOfDay kTimes[] = {TimeOfDay::Night, TimeOfDay::Evening, TimeOfDay::Day, TimeOfDay::Night};
+  static const Place kPlaces[] = {Place::Harbor, Place::Market, Place::TeaRoom, Place::Library, Place::Garden};
+  static const TimeOfDay kTimes[] = {TimeOfDay::Evening, TimeOfDay::Day, TimeOfDay::Day, TimeOfDay::Evening, TimeOfDay::Day};
   static const Expression kMoods[] = {Expression::Smile, Expression::Surprised, Expression::Laugh, Expression::Smug,
                                       Expression::Sad, Expression::Neutral, Expression::Angry};
   ScenePlan scene;
-  scene.place = form == 1 ? (n % 2 == 0 ? Place::Sky : Place::Hall) : kPlaces[(who + n) % 5];
-  scene.time = form == 1 ? TimeOfDay::Night : kTimes[(who * 3 + n) % 4];
+  scene.place = form == 1 ? Place::Festival : kPlaces[(who - 1) % 5];
+  scene.time = form == 1 ? TimeOfDay::Night : kTimes[(who - 1) % 5];
   scene.seed = "gallery/" + std::to_string(form) + "/" + std::to_string(who) + "/" + std::to_string(n);
   DrawScene(cr, scene, 800, 600);
   // Close-ups on every third picture; otherwise she stands off-centre.
@@ -69,10 +50,9 @@ void Heroine(cairo_t* cr, const Context& ctx, const int who, const int form, con
   const double cx = close ? 400 : (n % 2 == 0 ? 520 : 290);
   const double cy = close ? 150 : 190;
   Rng rng = Rng::FromName(scene.seed);
-  if (form == 1) Aura(cr, c, cx, cy + u, u * 2.6);
   Pose pose;
   pose.expression = kMoods[(n + who) % 7];
-  pose.form = form;
+  pose.form = form == 1 ? 2 : 0;  // the festival clothes, not the gown
   pose.tilt = (n % 2 == 0 ? 1 : -1) * 0.06 * (n % 3);
   pose.blush = n % 4 == 3;
   DrawFigure(cr, c, pose, cx, cy, u);

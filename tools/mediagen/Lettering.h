@@ -4,7 +4,9 @@
 
 #include <cairo.h>
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 // The lettering style of the game: one proportional Japanese face, ivory or ink fills,
 // and a darker outline for anything that stands on a busy background.
@@ -34,9 +36,24 @@ struct Box {
 
 // Draws one line of text centred vertically in box, shrinking the size until it fits the width.
 void DrawLine(cairo_t* cr, std::string_view text, Box box, Style style);
-// Draws text wrapped inside box (breaking anywhere, as Japanese text does), top-aligned,
-// shrinking the size until every line fits the height; returns the height used.
-double DrawWrapped(cairo_t* cr, std::string_view text, Box box, Style style, double lineSpacing = 1.15);
+// Draws text wrapped inside box by the Japanese line-break rules (BreakLines), top-aligned,
+// shrinking the size until every line fits the height; returns the height used. The lines set
+// go to the record under what.
+double DrawWrapped(cairo_t* cr, std::string_view text, Box box, Style style, double lineSpacing = 1.15,
+                   const std::string& what = "");
+// Draws a name in box: on one line when it fits at minSize or more, otherwise on two lines
+// split where a word most likely ends. Returns the number of lines; the lines go to the record.
+int DrawName(cairo_t* cr, std::string_view text, Box box, Style style, double minSize, const std::string& what);
+// Whether a line may end between the code points before and after (UTF-8 each): no line
+// starts with closing punctuation or a small kana, none ends with an opening bracket, and a
+// number stays with what follows it ("4位", "+2").
+bool MayBreakBetween(std::string_view before, std::string_view after);
+// Splits text (UTF-8) into lines no wider than width at the style's size, breaking only where
+// MayBreakBetween allows; a piece that cannot be broken and is too wide gets a line of its own.
+std::vector<std::string> BreakLines(cairo_t* cr, std::string_view text, double width, const Style& style);
+// Writes every recorded line, sorted, one "what<TAB>size<TAB>line number<TAB>line" a line,
+// so the media check can hold the lettering to its rules.
+void WriteRecord(const std::string& path);
 // Width of one line of text at the style's size.
 double MeasureWidth(cairo_t* cr, std::string_view text, const Style& style);
 

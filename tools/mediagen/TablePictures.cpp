@@ -101,7 +101,7 @@ void RuleCorner(cairo_t* cr) {
   logo.letterSpacing = 2;
   lettering::DrawLine(cr, "Velmora", {364, 244, 128, 34}, logo);
   Style rule = Label(12, palette::kParchment);
-  lettering::DrawWrapped(cr, "先に勝利点30に届いた人の勝ち", {372, 284, 112, 44}, rule);
+  lettering::DrawWrapped(cr, "先に勝利点30に\n届いた人の勝ち", {372, 284, 112, 44}, rule, 1.15, "table/rule");
 }
 
 // The match log's button, printed on the cloth above the crest; the game lights it under the

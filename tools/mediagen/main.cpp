@@ -97,6 +97,10 @@ int main(int argc, char** argv) {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf("mediagen: %zu files in %.2f s\n", jobs.size(), seconds);
   if (!errors.empty()) return 1;
-  if (args.size() >= 3) std::ofstream(args[2]) << jobs.size() << " files\n";
+  if (args.size() >= 3) {
+    // The lines the lettering set, beside the stamp, for the media check; only a full run has them all.
+    if (only.empty()) lettering::WriteRecord((std::filesystem::path(args[2]).parent_path() / "lettering.txt").string());
+    std::ofstream(args[2]) << jobs.size() << " files\n";
+  }
   return 0;
 }
