@@ -33,4 +33,6 @@ class Kartova_Board {
   bool boardVisible = true;
   std::vector<std::pair<int, int>> opponents;  // (characterId, level) in the order chosen
   bool humanWon = false;
+  // False when nobody looks (the match simulator): the table is not drawn, its clocks still run.
+  bool watched = true;
 };

@@ -77,14 +77,17 @@ int Kartova_Player::Draw() {
     handIcons.count = hand.Count();
     handIcons.Draw();
   }
-  if (showTurnBanner) {
-    turnBanner.Draw();
-    if (turnBannerStartMs == 0) turnBannerStartMs = NowMs();
-    // Drawn up to and including the first frame more than 600 ms after its first frame.
-    if (NowMs() - turnBannerStartMs > kTurnBannerMs || IsSkip()) {
-      turnBannerStartMs = 0;
-      showTurnBanner = false;
-    }
-  }
+  if (showTurnBanner) turnBanner.Draw();
+  TimeTurnBanner();
   return 0;
+}
+
+void Kartova_Player::TimeTurnBanner() {
+  if (!showTurnBanner) return;
+  if (turnBannerStartMs == 0) turnBannerStartMs = NowMs();
+  // Shown up to and including the first frame more than 600 ms after its first frame.
+  if (NowMs() - turnBannerStartMs > kTurnBannerMs || IsSkip()) {
+    turnBannerStartMs = 0;
+    showTurnBanner = false;
+  }
 }

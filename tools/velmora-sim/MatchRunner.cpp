@@ -64,6 +64,7 @@ MatchResult MatchRunner::Play(const std::vector<SeatChoice>& seating, const uint
   SystemContext::Instance().Update();
 
   Scene_Kartova scene;
+  scene.Board()->watched = false;
   SceneBase* seen = scene.Phase();
   bool seatZeroReady = false;
   long sinceChange = 0;
