@@ -17,7 +17,7 @@ void Kartova_Player::SetController(const int characterId, const int level) {
     controller = std::make_unique<Kartova_AI_User>();
     isHuman = true;
   } else {
-    controller = std::make_unique<Kartova_AI_CPU>(characterId, level);
+    controller = std::make_unique<Kartova_AI_CPU>(characterId, level, this);
     isHuman = false;
   }
   SetupPictures(characterId);
