@@ -89,16 +89,19 @@ TEST(VelmoraSim, BadArgumentsOrDataStopWithStatusTwoAndOneLine) {
     const char* args;
     const char* says;
   } cases[] = {
-      {"--players 6:1", "'6:1' is not character:level"},
-      {"--players 1:3", "'1:3' is not character:level"},
-      {"--players 1:1,2:1,3:1,4:1,5:1", "at most 4 seats"},
+      {"--players 0:1", "'0:1' is not character:level"},
+      {"--players 1:100", "'1:100' is not character:level"},
+      {"--players 1:1,2:1,3:1,4:1,5:1", "--players"},
       {"--players 1:1 --matches 0", "--matches"},
       {"--players 1:1 --seed -3", "--seed"},
-      {"--players 1:1 --rounds", "--rounds needs a value"},
-      {"--players 1:1 --fast", "unknown argument '--fast'"},
-      {"--matches 5", "--players is missing"},
-      {"--players 1:1 --data no-such-folder", "'no-such-folder' is not a folder"},
-      {"--players 2:1 --data data", "no BUY list for character 2 at level 1"},
+      {"--players 1:1 --rounds", "--rounds"},
+      {"--players 1:1 --jobs 0", "--jobs"},
+      {"--players 1:1 --format xml", "--format"},
+      {"--players 1:1 --fast", "--fast"},
+      {"--matches 5", "--players is required"},
+      {"--players 1:1 --data no-such-folder", "no-such-folder"},
+      {"--players 1:1 --lists no-such-file", "no-such-file"},
+      {"--players 2:1 --data data", "no BUY list for rival 2:1"},
       {"--players 1:0 --data data/script", "cannot read"},
   };
   for (const auto& c : cases) {

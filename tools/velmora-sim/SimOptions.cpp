@@ -35,6 +35,10 @@ std::string SeatLabel(const SeatChoice& seat) {
 int ParseSimOptions(const int argc, const char* const* argv, SimOptions& options) {
   CLI::App app(kDescription, "velmora-sim");
   app.footer(kFooter);
+  // One line, like the simulator's other refusals.
+  app.failure_message([](const CLI::App*, const CLI::Error& e) {
+    return std::string("velmora-sim: ") + e.what() + " (see --help)\n";
+  });
   app.get_formatter()->column_width(24);
   std::vector<std::string> seats;
   app.add_option("--players", seats,
