@@ -124,7 +124,8 @@ TEST(VelmoraScript, CheckFindsEachFaultOfTheCardAndRivalTables) {
       {"entry naming no card", cards, rivals + "1,0,BUY,5,17\r\n", "data/data/ai.csv:3: entry 17 names no card"},
       {"unknown rule line", cards, rivals + "1,0,RUSH\r\n", "data/data/ai.csv:3: unknown rule line 'RUSH'; the game ignores it"},
       {"rule with a bad argument", cards, rivals + "1,0,GREEN,100\r\n", "data/data/ai.csv:3: GREEN takes one number from 0 to 99"},
-      {"UTF-8 source with a fault", "0,0,0,0,1,0,0,0,0,銅\n99,0,0,0,1,0,0,0,0\n", "1,0,ACT,6\n1,0,BUY,0\n",
+      // The source's name is UTF-8 (the literal's own bytes would be Shift-JIS).
+      {"UTF-8 source with a fault", "0,0,0,0,1,0,0,0,0,\xe9\x8a\x85\n99,0,0,0,1,0,0,0,0\n", "1,0,ACT,6\n1,0,BUY,0\n",
        "data/data/cd.csv:2: card id 99 is outside 0-15"},
   };
   for (const auto& c : cases) {

@@ -1,5 +1,6 @@
 #include "TableText.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -21,8 +22,10 @@ TableText ReadTableText(const std::string& path) {
   }
   const SjisConverter converter;
   const SjisConverter::Result result = converter.Convert(text, table.sjis);
-  if (result.failure != SjisConverter::Failure::None)
-    table.problem = "line " + std::to_string(result.line) + ": " + SjisConverter::Describe(result.failure);
+  if (result.failure != SjisConverter::Failure::None) {
+    table.problem = SjisConverter::Describe(result.failure);
+    table.problemLine = std::max(result.line, 1);
+  }
   return table;
 }
 

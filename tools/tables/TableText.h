@@ -11,6 +11,7 @@ constexpr size_t kTableLineBytes = 255;
 struct TableText {
   std::string sjis;     // the whole file, Shift-JIS, CR LF
   std::string problem;  // empty, or why the file could not be read (one line, no path)
+  int problemLine = 1;  // the line the problem lies on
 };
 
 // Reads a table: a file holding a CR LF is taken as built and kept as it is; otherwise it is a

@@ -16,7 +16,7 @@ bool Read(const std::string& path, std::string& sjis, Findings& out) {
   if (!fs::is_regular_file(path, error)) return false;
   TableText text = ReadTableText(path);
   if (!text.problem.empty()) {
-    out.push_back({path, 1, text.problem});
+    out.push_back({path, text.problemLine, text.problem});
     return false;
   }
   sjis = std::move(text.sjis);

@@ -39,7 +39,7 @@ std::filesystem::path ProgramFolder() {
 
 std::string ReadOne(const std::string& path, std::string& sjis) {
   TableText text = ReadTableText(path);
-  if (!text.problem.empty()) return path + ": " + text.problem;
+  if (!text.problem.empty()) return path + ":" + std::to_string(text.problemLine) + ": " + text.problem;
   sjis = std::move(text.sjis);
   return "";
 }

@@ -8,13 +8,15 @@
 #   4. level-2 mirrors, seats kept: the first seat wins at most 58%;
 #   5. four different level-1 rivals, turned through the seats: each wins 15-35%, matches last
 #      14-25 rounds on average, none is unfinished at 200 rounds.
-# usage: balance-check.sh [BUILD_DIR] [MATCHES] [JOBS]   (defaults: build, 2000, 1)
+# usage: balance-check.sh [BUILD_DIR] [MATCHES] [JOBS] [SECTIONS]
+#   (defaults: build, 2000, 1, "1 2 3 4 5")
 # MATCHES is per measured pairing; a single-card plan plays MATCHES/5 against each rival.
-# Prints one line per check and exits 1 when a bar fails.
+# Prints one line per check (section 3: one per plan) and exits 1 when a bar fails.
 set -euo pipefail
 build=${1:-build}
 matches=${2:-2000}
 jobs=${3:-1}
+sections=" ${4:-1 2 3 4 5} "
 here=$(cd "$(dirname "$0")" && pwd)
 sim="$build/velmora-sim"
 data="$build/data"
@@ -38,18 +40,27 @@ verdict() {
 }
 
 echo "# velmora-sim balance check: $matches matches per pairing, seeds as shown"
+section() { [[ "$sections" == *" $1 "* ]]; }
+
+if section 1; then
 echo "## 1. rivals against money-first (seed 1000)"
 for c in 1 2 3 4 5; do
   verdict "$c:2 beats money-first" "$(share 0 --lists "$baselines" --players "$c:2,9:0" --rotate --matches "$matches" --seed 1000)" ">=" 0.65
   verdict "$c:1 beats money-first" "$(share 0 --lists "$baselines" --players "$c:1,9:0" --rotate --matches "$matches" --seed 1000)" ">=" 0.50
 done
 
+fi
+
+if section 2; then
 echo "## 2. the ladder (seed 2000)"
 for c in 1 2 3 4 5; do
   verdict "$c:2 beats $c:1" "$(share 0 --players "$c:2,$c:1" --rotate --matches "$matches" --seed 2000)" ">=" 0.58
   verdict "$c:1 beats $c:0" "$(share 0 --players "$c:1,$c:0" --rotate --matches "$matches" --seed 2000)" ">=" 0.65
 done
 
+fi
+
+if section 3; then
 echo "## 3. single-card plans against the five level-2 rivals (seed 3000, $((matches / 5)) matches each)"
 money=$(grep '^9,0,BUY,' "$baselines" | cut -d, -f4-)
 crowns=$(tr , '\n' <<<"$money" | grep -x 5 | paste -sd,)
@@ -70,17 +81,23 @@ for card in 6 7 8 9 10 11 12 13 14 15; do
       done
       mean=$(awk -v t="$total" 'BEGIN { printf "%.4f", t / 5 }')
       if awk -v m="$mean" -v w="$worst" 'BEGIN { exit !(m > w) }'; then worst=$mean; worst_plan="$k x card $card $when gold"; fi
-      if awk -v m="$mean" 'BEGIN { exit !(m > 0.55) }'; then verdict "money-first + $k x card $card $when gold" "$mean" "<=" 0.55; fi
+      verdict "money-first + $k x card $card $when gold" "$mean" "<=" 0.55
     done
   done
 done
 verdict "best single-card plan ($worst_plan)" "$worst" "<=" 0.55
 
+fi
+
+if section 4; then
 echo "## 4. level-2 mirrors, seats kept: the first seat's share (seed 4000)"
 for c in 1 2 3 4 5; do
   verdict "$c:2 mirror, first seat" "$(share 0 --players "$c:2,$c:2" --matches "$matches" --seed 4000)" "<=" 0.58
 done
 
+fi
+
+if section 5; then
 echo "## 5. four different level-1 rivals, turned through the seats (seed 5000)"
 for left_out in 5 4 3 2 1; do
   players=$(for c in 1 2 3 4 5; do [ "$c" = "$left_out" ] || printf '%s:1,' "$c"; done)
@@ -96,6 +113,8 @@ for left_out in 5 4 3 2 1; do
   verdict "$players: mean rounds at most" "$(awk -F, '$1 == "rounds" { print $2 }' <<<"$out")" "<=" 25
   verdict "$players: unfinished at 200 rounds" "$(awk -F, '$1 == "rounds" { print $6 }' <<<"$out")" "<=" 0
 done
+
+fi
 
 if [ "$failed" = 0 ]; then echo "every bar holds"; else echo "some bars fail"; fi
 exit "$failed"
