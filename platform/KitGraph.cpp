@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 
 #include "platform/Kit.h"
+#include "platform/KitData.h"
 #include "platform/KitState.h"
 
 namespace {
@@ -81,7 +82,7 @@ void ShutdownPictures() {
 int LoadGraph(const char* path, const int /*notUse3D*/) {
   kit::State& s = kit::Get();
   if (!s.initialised || path == nullptr) return -1;
-  SDL_Surface* surface = IMG_Load(kit::ResolvePath(path).c_str());
+  SDL_Surface* surface = IMG_Load_RW(kit::OpenData(path), 1);
   if (surface == nullptr) return -1;
   auto picture = std::make_unique<kit::Picture>();
   picture->width = surface->w;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Kit.h"
+#include "platform/KitData.h"
 #include "platform/KitState.h"
 
 namespace kit {
@@ -122,7 +123,7 @@ void ShutdownSound() {
 int LoadSoundMem(const char* path, const int /*bufferNum*/, const int /*unionHandle*/) {
   kit::State& s = kit::Get();
   if (!s.initialised || !s.audioOpen || path == nullptr) return -1;
-  Mix_Chunk* chunk = Mix_LoadWAV(kit::ResolvePath(path).c_str());
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(kit::OpenData(path), 1);
   if (chunk == nullptr) return -1;
   auto data = std::make_shared<kit::SoundData>();
   data->chunk = chunk;
