@@ -77,6 +77,8 @@ struct State {
   int refreshRate = 60;
   bool cursorVisible = true;
   std::string captionUtf8;
+  int windowWidth = 0;  // the window's size out of full screen; 0 until set: the back buffer's
+  int windowHeight = 0;
 
   // ---- running ----
   bool initialised = false;
@@ -108,6 +110,7 @@ struct State {
   int mouseButtons = 0;
   struct Click { int button, x, y; };
   std::vector<Click> clickLog;
+  int wheel = 0;  // notches turned up (negative: down) since GetMouseWheelRotVol last reset
 
   // files
   bool asyncFlag = false;
@@ -148,6 +151,9 @@ void ShutdownFonts();
 bool InitSound();
 void ShutdownSound();
 void ShutdownFiles();
+
+// Remembers the window's size while it is not full screen, so that it can be restored and saved.
+void NoteWindowedSize();
 
 // Records a draw when the driver is recording.
 void RecordDraw(const testdriver::DrawRecord& record);

@@ -49,6 +49,8 @@ void SetMouseButtons(const int mask) {
   s.mouseButtons = mask;
 }
 
+void TurnWheel(const int notches) { kit::Get().wheel += notches; }
+
 void SeedRand(const uint32_t seed) {
   kit::State& s = kit::Get();
   // splitmix64 spreads a small seed over both words of the generator.
@@ -73,6 +75,13 @@ const std::vector<DrawRecord>& Draws() { return kit::Get().draws; }
 const std::vector<SoundRecord>& Sounds() { return kit::Get().soundLog; }
 
 void ClearSounds() { kit::Get().soundLog.clear(); }
+
+int SoundVolume(const int handle) {
+  const kit::State& s = kit::Get();
+  if (!kit::HandleIs(handle, kit::HandleKind::Sound)) return -1;
+  const size_t index = static_cast<size_t>(kit::HandleIndex(handle));
+  return index < s.sounds.size() && s.sounds[index] != nullptr ? s.sounds[index]->volume : -1;
+}
 
 std::string GraphPath(const int handle) {
   const kit::State& s = kit::Get();
