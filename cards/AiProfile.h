@@ -2,9 +2,12 @@
 
 #include <vector>
 
-// One computer character at one level: the action cards it prefers, best first, and its
-// shopping list in buying order.
+// One computer character at one level: the action cards it prefers, best first, its shopping
+// list in buying order, and the optional rules that extend the lists (cards/AiRule.h).
 struct AiProfile {
   std::vector<int> actList;
   std::vector<int> buyList;
+  bool finish = false;        // buys the victory card that reaches 30 first
+  int greenFrom = -1;         // from this many points on, victory cards come first; -1 never
+  bool targetLeader = false;  // obstructs the leader instead of a random player
 };

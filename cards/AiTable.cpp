@@ -1,5 +1,6 @@
 #include "cards/AiTable.h"
 
+#include "cards/AiRule.h"
 #include "cards/SplitFields.h"
 
 const AiProfile* AiTable::Find(const int key) const {
@@ -9,9 +10,19 @@ const AiProfile* AiTable::Find(const int key) const {
 
 void AiTable::ParseLine(const std::string& line) {
   const std::vector<std::string> fields = SplitFields(line, ",\n");
-  if (fields.size() < 4) return;
+  if (fields.size() < 3) return;
   int character = 0, level = 0;
   if (!ReadInt(fields[0], &character) || !ReadInt(fields[1], &level)) return;
+  if (const AiRuleSpec* rule = FindAiRule(fields[2])) {
+    int argument = 0;
+    if (rule->takesNumber && (fields.size() != 4 || !ReadInt(fields[3], &argument) || argument < rule->low ||
+                              argument > rule->high))
+      return;
+    if (!rule->takesNumber && fields.size() != 3) return;
+    rule->apply(profiles[character * 100 + level], argument);
+    return;
+  }
+  if (fields.size() < 4) return;
   std::vector<int> AiProfile::*target = nullptr;
   if (fields[2] == "BUY") target = &AiProfile::buyList;
   else if (fields[2] == "ACT") target = &AiProfile::actList;

@@ -1,6 +1,7 @@
 #include "cards/Kartova_AI_CPU.h"
 
 #include "cards/Kartova_Card.h"
+#include "match/Kartova_Player.h"
 #include "platform/Kit.h"
 #include "system/SystemContext.h"
 
@@ -13,13 +14,37 @@ int PickAtRandom(const std::vector<T*>& candidates, T** out) {
   return 0;
 }
 
+constexpr int kWinningPoints = 30;
+
 }  // namespace
 
-Kartova_AI_CPU::Kartova_AI_CPU(const int characterId, const int level) {
+Kartova_AI_CPU::Kartova_AI_CPU(const int characterId, const int level, const Kartova_Player* self) : owner(self) {
   if (const AiProfile* p = SystemContext::Instance().ai.Find(characterId * 100 + level)) {
     actList = p->actList;
     buyList = p->buyList;
+    rules = *p;
   }
+}
+
+Kartova_Card* Kartova_AI_CPU::RuleBuy(const std::vector<Kartova_Card*>& candidates) const {
+  if (owner == nullptr || (!rules.finish && rules.greenFrom < 0)) return nullptr;
+  // Points count at the end of the buy phase; the cards bought so far this turn lie in the
+  // play area until then.
+  int points = owner->victoryPoints;
+  for (const auto& bought : owner->playArea.Entries())
+    if (bought->record.type == kCardVictory) points += bought->record.victory;
+  Kartova_Card* cheapestWinner = nullptr;
+  Kartova_Card* worthMost = nullptr;
+  for (Kartova_Card* c : candidates) {
+    if (c->record.type != kCardVictory) continue;
+    if (points + c->record.victory >= kWinningPoints &&
+        (cheapestWinner == nullptr || c->record.cost < cheapestWinner->record.cost))
+      cheapestWinner = c;
+    if (worthMost == nullptr || c->record.victory > worthMost->record.victory) worthMost = c;
+  }
+  if (rules.finish && cheapestWinner != nullptr) return cheapestWinner;
+  if (rules.greenFrom >= 0 && points >= rules.greenFrom) return worthMost;
+  return nullptr;
 }
 
 int Kartova_AI_CPU::ChooseAction(const std::vector<Kartova_Card*>& candidates, const int mode, Kartova_Card** out) {
@@ -50,6 +75,10 @@ int Kartova_AI_CPU::ChooseFromList(const std::vector<Kartova_Card*>& candidates,
 }
 
 int Kartova_AI_CPU::ChooseBuy(const std::vector<Kartova_Card*>& candidates, const int mode, Kartova_Card** out) {
+  if (mode == 1) {
+    *out = RuleBuy(candidates);
+    if (*out != nullptr) return 0;
+  }
   return ChooseFromList(candidates, mode, out);
 }
 
@@ -64,5 +93,10 @@ int Kartova_AI_CPU::ChooseUpgrade(const std::vector<Kartova_Card*>& candidates, 
 int Kartova_AI_CPU::ChooseTarget(const std::vector<Kartova_Player*>& candidates, const int mode, Kartova_Player** out) {
   *out = nullptr;
   if (mode != 0 && mode != 1) return 1;
+  if (mode == 1 && rules.targetLeader && !candidates.empty()) {
+    for (Kartova_Player* p : candidates)
+      if (*out == nullptr || p->victoryPoints > (*out)->victoryPoints) *out = p;
+    return 0;
+  }
   return PickAtRandom(candidates, out);
 }

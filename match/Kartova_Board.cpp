@@ -10,6 +10,14 @@
 #include "system/SystemContext.h"
 
 void Kartova_Board::Draw() {
+  if (!watched) {
+    // Nothing is drawn, but the turn banners' clocks run as drawing runs them: the phases wait
+    // for the banners to go. The overlays keep their own clocks and are few.
+    if (boardVisible && matchStarted)
+      for (const auto& player : players.players) player->TimeTurnBanner();
+    for (size_t i = 0; i < overlays.size(); ++i) overlays[i]->Draw();
+    return;
+  }
   if (boardVisible) {
     background.Draw();
     if (matchStarted) {

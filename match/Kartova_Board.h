@@ -37,6 +37,8 @@ class Kartova_Board {
   std::vector<std::pair<int, int>> opponents;  // (characterId, level) in the order chosen
   bool humanWon = false;
   MatchLog log;  // what happened in this match, for the log view, ticker and summary
+  // False when nobody looks (the match simulator): the table is not drawn, its clocks still run.
+  bool watched = true;
 
  private:
   // During a rival's turn the banner is greyed and names the rival: it is not the player's to click.

@@ -23,7 +23,7 @@ void Kartova_Player::SetController(const int characterId, const int level) {
     controller = std::make_unique<Kartova_AI_User>();
     isHuman = true;
   } else {
-    controller = std::make_unique<Kartova_AI_CPU>(characterId, level);
+    controller = std::make_unique<Kartova_AI_CPU>(characterId, level, this);
     isHuman = false;
   }
   SetupPictures(characterId);
@@ -88,14 +88,17 @@ int Kartova_Player::Draw() {
     handIcons.count = hand.Count();
     handIcons.Draw();
   }
-  if (showTurnBanner) {
-    turnBanner.Draw();
-    if (turnBannerStartMs == 0) turnBannerStartMs = NowMs();
-    // Drawn up to and including the first frame more than 600 ms after its first frame.
-    if (NowMs() - turnBannerStartMs > rivalpace::Scaled(kTurnBannerMs) || IsSkip()) {
-      turnBannerStartMs = 0;
-      showTurnBanner = false;
-    }
-  }
+  if (showTurnBanner) turnBanner.Draw();
+  TimeTurnBanner();
   return 0;
+}
+
+void Kartova_Player::TimeTurnBanner() {
+  if (!showTurnBanner) return;
+  if (turnBannerStartMs == 0) turnBannerStartMs = NowMs();
+  // Shown up to and including the first frame more than 600 ms after its first frame.
+  if (NowMs() - turnBannerStartMs > rivalpace::Scaled(kTurnBannerMs) || IsSkip()) {
+    turnBannerStartMs = 0;
+    showTurnBanner = false;
+  }
 }

@@ -18,6 +18,8 @@ class Kartova_Player : public Kartova_ObjBase {
   // Draws the panel, the current player's details and zones (or the hand marks) and the turn
   // banner; the banner goes by itself a little over 600 ms after its first frame, or with Ctrl.
   int Draw() override;
+  // The turn banner's clock, run by Draw: the banner goes once its time is up or Ctrl is held.
+  void TimeTurnBanner();
   // Replaces the controller: the human one for character 0, a computer one otherwise.
   void SetController(int characterId, int level);
   // The character's pictures, and the scores tied to the counters.

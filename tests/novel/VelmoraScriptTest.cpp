@@ -101,4 +101,50 @@ TEST(VelmoraScript, BadArgumentsExitWithTwo) {
     EXPECT_EQ(VelmoraScript(args).status, 2) << args;
 }
 
+// The card and rival tables beside the script folder: one small fixture per fault, each found
+// at its line; the shipped tables (above) check clean.
+TEST(VelmoraScript, CheckFindsEachFaultOfTheCardAndRivalTables) {
+  std::string cards;
+  for (int id = 0; id < 16; ++id) cards += std::to_string(id) + ",2,0,4,0,0,1,1,0\r\n";
+  const std::string rivals = "1,0,ACT,6\r\n1,0,BUY,5,1\r\n";
+  const struct {
+    const char* fault;
+    std::string cd, ai;
+    const char* says;
+  } cases[] = {
+      {"id outside 0-15", cards + "16,2,0,4,0,0,1,1,0\r\n", rivals, "data/data/cd.csv:17: card id 16 is outside 0-15"},
+      {"non-numeric field", cards + "3,2,x,4,0,0,1,1,0\r\n", rivals, "data/data/cd.csv:17: field 3 'x' is not a number"},
+      {"non-numeric entry", cards, rivals + "1,1,ACT,6\r\n1,1,BUY,five\r\n", "data/data/ai.csv:4: entry 'five' is not a number"},
+      {"card line over 255", "// " + std::string(260, 'c') + "\r\n" + cards, rivals,
+       "data/data/cd.csv:1: line is 263 bytes long; the game reads the first 255"},
+      {"rival line over 255", cards, rivals + "1,1,ACT,6\r\n1,1,BUY,5" + std::string(250, ',') + "\r\n",
+       "data/data/ai.csv:4: line is 259 bytes long"},
+      {"key without ACT", cards, rivals + "2,1,BUY,5\r\n", "data/data/ai.csv:3: rival 2:1 has no ACT line"},
+      {"key without BUY", cards, rivals + "2,1,ACT,6\r\n", "data/data/ai.csv:3: rival 2:1 has no BUY line"},
+      {"entry naming no card", cards, rivals + "1,0,BUY,5,17\r\n", "data/data/ai.csv:3: entry 17 names no card"},
+      {"unknown rule line", cards, rivals + "1,0,RUSH\r\n", "data/data/ai.csv:3: unknown rule line 'RUSH'; the game ignores it"},
+      {"rule with a bad argument", cards, rivals + "1,0,GREEN,100\r\n", "data/data/ai.csv:3: GREEN takes one number from 0 to 99"},
+      // The source's name is UTF-8 (the literal's own bytes would be Shift-JIS).
+      {"UTF-8 source with a fault", "0,0,0,0,1,0,0,0,0,\xe9\x8a\x85\n99,0,0,0,1,0,0,0,0\n", "1,0,ACT,6\n1,0,BUY,0\n",
+       "data/data/cd.csv:2: card id 99 is outside 0-15"},
+  };
+  for (const auto& c : cases) {
+    testsupport::EnterTempDataDir();
+    testsupport::WriteFile("data/script/a.txt", "[end]\r\n");
+    testsupport::WriteFile("data/data/cd.csv", c.cd);
+    testsupport::WriteFile("data/data/ai.csv", c.ai);
+    const ToolRun run = VelmoraScript("check data/script");
+    EXPECT_EQ(run.status, 1) << c.fault << ": " << run.out;
+    EXPECT_NE(run.out.find(c.says), std::string::npos) << c.fault << ": " << run.out;
+  }
+  // Good tables with a rule line of each kind check clean.
+  testsupport::EnterTempDataDir();
+  testsupport::WriteFile("data/script/a.txt", "[end]\r\n");
+  testsupport::WriteFile("data/data/cd.csv", cards);
+  testsupport::WriteFile("data/data/ai.csv", rivals + "1,0,FINISH\r\n1,0,GREEN,18\r\n1,0,LEADER\r\n");
+  const ToolRun clean = VelmoraScript("check data/script");
+  EXPECT_EQ(clean.status, 0) << clean.out;
+  EXPECT_EQ(clean.out, "");
+}
+
 }  // namespace

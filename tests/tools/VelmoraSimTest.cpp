@@ -82,6 +82,53 @@ TEST(VelmoraSim, AMatchWithoutAWinnerIsReportedUnfinishedNotAsAnError) {
   EXPECT_NE(run.out.find("unfinished: 2 of 2"), std::string::npos) << run.out;
 }
 
+TEST(VelmoraSim, JsonParsesAndTwoJobsPrintWhatOneJobPrints) {
+  testsupport::EnterTempDataDir();
+  const std::string args = kRealData + "--matches 9 --seed 70 --players 3:2,4:1 --rotate ";
+  for (const char* format : {"--format text --verbose", "--format csv", "--format json"}) {
+    const SimRun one = Sim(args + format + " --jobs 1");
+    const SimRun two = Sim(args + format + " --jobs 2");
+    ASSERT_EQ(one.status, 0) << one.err;
+    EXPECT_EQ(one.err, "");
+    EXPECT_EQ(two.out, one.out) << format;
+  }
+  const SimRun json = Sim(args + "--format json");
+  ASSERT_EQ(json.status, 0) << json.err;
+  // A JSON parser reads it: nine matches, a share and an interval for each player.
+  const int parsed = std::system(
+      "python3 -c \"import json; d = json.load(open('sim-out.txt')); "
+      "assert len(d['matches']) == 9; p = d['summary']['players']; "
+      "assert all(q['low95'] <= q['share'] <= q['high95'] for q in p); "
+      "assert sum(q['wins'] for q in p) + d['summary']['unfinished'] == 9\"");
+  EXPECT_EQ(parsed, 0) << json.out;
+  // The text summary: every share with its interval, wins by seat, and the cards each player
+  // bought, played and upgraded.
+  const SimRun text = Sim(args);
+  EXPECT_NE(text.out.find("95% interval"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("seat "), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("bought/played/upgraded"), std::string::npos) << text.out;
+}
+
+TEST(VelmoraSim, ReadsTheContentSourcesAndExtraListsAndNamesEveryCutOrUnreadableLine) {
+  testsupport::EnterTempDataDir();
+  // The UTF-8 LF sources play the very matches the built Shift-JIS CR LF tables play.
+  const std::string args = "--matches 4 --seed 9 --players 1:2,5:2 --verbose";
+  const SimRun built = Sim(kRealData + args);
+  const SimRun source = Sim(std::string("--data ") + VELMORA_SOURCE_DIR + "/content " + args);
+  ASSERT_EQ(source.status, 0) << source.err;
+  EXPECT_EQ(source.err, "");
+  EXPECT_EQ(source.out, built.out);
+
+  // Extra lists replace the table's: a rival that only buys an action card never finishes.
+  testsupport::WriteFile("lists.csv", "// " + std::string(300, 'x') + "\n1,2,BUY,6\n1,2,RUSH\n1,2,ACT,6\n");
+  const SimRun listed = Sim(kRealData + "--matches 1 --rounds 4 --players 1:2 --lists lists.csv");
+  ASSERT_EQ(listed.status, 0) << listed.err;
+  EXPECT_NE(listed.out.find("unfinished: 1 of 1"), std::string::npos) << listed.out;
+  EXPECT_NE(listed.err.find("lists.csv:1: line is 303 bytes long; the game reads the first 255"), std::string::npos)
+      << listed.err;
+  EXPECT_NE(listed.err.find("lists.csv:3: unknown rule line 'RUSH'"), std::string::npos) << listed.err;
+}
+
 TEST(VelmoraSim, BadArgumentsOrDataStopWithStatusTwoAndOneLine) {
   testsupport::EnterTempDataDir();
   WriteNeverEndingTables();
@@ -89,16 +136,19 @@ TEST(VelmoraSim, BadArgumentsOrDataStopWithStatusTwoAndOneLine) {
     const char* args;
     const char* says;
   } cases[] = {
-      {"--players 6:1", "'6:1' is not character:level"},
-      {"--players 1:3", "'1:3' is not character:level"},
-      {"--players 1:1,2:1,3:1,4:1,5:1", "at most 4 seats"},
+      {"--players 0:1", "'0:1' is not character:level"},
+      {"--players 1:100", "'1:100' is not character:level"},
+      {"--players 1:1,2:1,3:1,4:1,5:1", "--players"},
       {"--players 1:1 --matches 0", "--matches"},
       {"--players 1:1 --seed -3", "--seed"},
-      {"--players 1:1 --rounds", "--rounds needs a value"},
-      {"--players 1:1 --fast", "unknown argument '--fast'"},
-      {"--matches 5", "--players is missing"},
-      {"--players 1:1 --data no-such-folder", "'no-such-folder' is not a folder"},
-      {"--players 2:1 --data data", "no BUY list for character 2 at level 1"},
+      {"--players 1:1 --rounds", "--rounds"},
+      {"--players 1:1 --jobs 0", "--jobs"},
+      {"--players 1:1 --format xml", "--format"},
+      {"--players 1:1 --fast", "--fast"},
+      {"--matches 5", "--players is required"},
+      {"--players 1:1 --data no-such-folder", "no-such-folder"},
+      {"--players 1:1 --lists no-such-file", "no-such-file"},
+      {"--players 2:1 --data data", "no BUY list for rival 2:1"},
       {"--players 1:0 --data data/script", "cannot read"},
   };
   for (const auto& c : cases) {

@@ -1,6 +1,8 @@
 // velmora-script: dump FILE prints the commands the game parses from a script; check [DIR]
-// reports every mistake it finds in DIR/*.txt. Exit status 0 nothing found, 1 found something,
-// 2 bad arguments.
+// reports every mistake it finds in DIR/*.txt and in the card and rival tables beside DIR.
+// Exit status 0 nothing found, 1 found something, 2 bad arguments.
+#include <CLI/CLI.hpp>
+
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -8,35 +10,51 @@
 #include "ScriptCheck.h"
 #include "ScriptDump.h"
 #include "ScriptFolder.h"
+#include "TableFolderCheck.h"
 
 namespace {
 
-int Usage() {
-  std::cerr << "usage: velmora-script dump FILE\n"
-               "       velmora-script check [DIR]   (default: the game's data/script)\n";
-  return 2;
-}
+constexpr int kExitFound = 1;
+constexpr int kExitBadArguments = 2;
 
 int Check(const std::string& dir) {
   const std::optional<ScriptFolder> folder = ReadScriptFolder(dir);
   if (!folder) {
     std::cerr << "velmora-script: cannot read the folder " << dir << "\n";
-    return 2;
+    return kExitBadArguments;
   }
-  const Findings findings = CheckScripts(*folder);
+  Findings findings = CheckScripts(*folder);
+  CheckTablesBeside(dir, findings);
   for (const Finding& f : findings) std::cout << f.shown << ":" << f.line << ": " << f.message << "\n";
-  return findings.empty() ? 0 : 1;
+  return findings.empty() ? 0 : kExitFound;
 }
 
 }  // namespace
 
 int main(const int argc, char** argv) {
-  const std::string command = argc > 1 ? argv[1] : "";
-  if (command == "dump" && argc == 3) {
-    if (DumpFile(argv[2], std::cout)) return 0;
-    std::cerr << "velmora-script: cannot read " << argv[2] << "\n";
-    return 2;
+  CLI::App app("Checks the story scripts and the card and rival tables, or shows what the game reads from a "
+               "script.",
+               "velmora-script");
+  app.require_subcommand(1);
+  app.footer("Exit status: 0 nothing found; 1 check found something; 2 bad arguments or an unreadable file.");
+  std::string file;
+  CLI::App* const dump = app.add_subcommand("dump", "prints the commands the game parses from FILE, one per line");
+  dump->add_option("FILE", file, "a script file")->required();
+  std::string dir = DefaultScriptFolder();
+  CLI::App* const check = app.add_subcommand(
+      "check",
+      "reports every mistake found in DIR/*.txt and, when they are there, in DIR/../data/cd.csv and ai.csv, "
+      "as path:line: message");
+  check->add_option("DIR", dir, "the script folder (default: the game's data/script)");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return app.exit(e) == 0 ? 0 : kExitBadArguments;
   }
-  if (command == "check" && argc <= 3) return Check(argc == 3 ? argv[2] : DefaultScriptFolder());
-  return Usage();
+  if (dump->parsed()) {
+    if (DumpFile(file, std::cout)) return 0;
+    std::cerr << "velmora-script: cannot read " << file << "\n";
+    return kExitBadArguments;
+  }
+  return Check(dir);
 }

@@ -1,6 +1,6 @@
 #include "CardAudit.h"
 
-#include <algorithm>
+#include <cstdint>
 
 #include "match/Kartova_Board.h"
 
@@ -18,10 +18,27 @@ std::string ListName(const int place) {
 }  // namespace
 
 std::string CardAudit::Check(const Kartova_Board& board) {
-  seen.clear();
   if (board.supply.Count() != kSupplyKinds)
     return "the supply holds " + std::to_string(board.supply.Count()) + " cards instead of 16";
-  for (const auto& card : board.supply.Entries()) seen.emplace_back(card.get(), -1);
+  size_t cards = kSupplyKinds;
+  for (const auto& p : board.players.players)
+    for (int zone = kZoneDeck; zone <= kZoneDiscard; ++zone) cards += p->Zone(static_cast<ZoneLayout>(zone)).Count();
+  // An open-addressed set of the card objects seen, at most a quarter full: a card in two
+  // lists is found the second time it is inserted. Runs every turn, so it must stay cheap.
+  size_t slots = 64;
+  while (slots < cards * 4) slots *= 2;
+  seen.assign(slots, Slot{});
+  const auto insert = [&](const void* card, const int place) -> const Slot* {
+    size_t i = (reinterpret_cast<uintptr_t>(card) >> 4) * 0x9E3779B97F4A7C15u >> 20 & (slots - 1);
+    for (;; i = (i + 1) & (slots - 1)) {
+      if (seen[i].card == card) return &seen[i];
+      if (seen[i].card == nullptr) {
+        seen[i] = Slot{card, place};
+        return nullptr;
+      }
+    }
+  };
+  for (const auto& card : board.supply.Entries()) insert(card.get(), -1);
   const auto& players = board.players.players;
   for (size_t seat = 0; seat < players.size(); ++seat) {
     Kartova_Player& p = *players[seat];
@@ -31,7 +48,8 @@ std::string CardAudit::Check(const Kartova_Board& board) {
       const int place = static_cast<int>(seat) * kZones + zone;
       for (const auto& card : list.Entries()) {
         if (card == nullptr) return ListName(place) + " holds an empty entry";
-        seen.emplace_back(card.get(), place);
+        if (const Slot* twice = insert(card.get(), place))
+          return "one card object stands in two lists: " + ListName(twice->place) + " and " + ListName(place);
       }
       owned += list.Count();
     }
@@ -39,11 +57,5 @@ std::string CardAudit::Check(const Kartova_Board& board) {
       return "seat " + std::to_string(seat) + " has " + std::to_string(owned) + " cards in its zones but its cardCount is " +
              std::to_string(p.cardCount);
   }
-  // A card in two lists shows up twice among all the lists' entries.
-  std::sort(seen.begin(), seen.end());
-  const auto twice = std::adjacent_find(seen.begin(), seen.end(),
-                                        [](const auto& a, const auto& b) { return a.first == b.first; });
-  if (twice != seen.end())
-    return "one card object stands in two lists: " + ListName(twice->second) + " and " + ListName((twice + 1)->second);
   return "";
 }

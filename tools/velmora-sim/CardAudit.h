@@ -4,7 +4,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
 class Kartova_Board;
@@ -15,7 +14,11 @@ class CardAudit {
   std::string Check(const Kartova_Board& board);
 
  private:
-  // Every card with the list it stands in (-1 the supply, else seat * 4 + zone). Kept between
-  // checks so that a check allocates nothing once it has seen a full table.
-  std::vector<std::pair<const void*, int>> seen;
+  // A card seen with the list it stands in (-1 the supply, else seat * 4 + zone).
+  struct Slot {
+    const void* card = nullptr;
+    int place = 0;
+  };
+  // Kept between checks so that a check allocates nothing once it has seen a full table.
+  std::vector<Slot> seen;
 };

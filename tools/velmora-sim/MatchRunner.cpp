@@ -1,5 +1,7 @@
 #include "MatchRunner.h"
 
+#include "cards/Kartova_AI_CPU.h"
+#include "cards/Kartova_Card.h"
 #include "match/Kartova_Observer_Act.h"
 #include "match/Kartova_Observer_Set.h"
 #include "match/Kartova_Observer_Start.h"
@@ -36,6 +38,33 @@ uint32_t ShuffleSeed(uint32_t seed) {
   return seed;
 }
 
+// A rival's controller that also counts what it decides for the report.
+class CountingRival : public Kartova_AI_CPU {
+ public:
+  CountingRival(const SeatChoice& seat, const Kartova_Player* owner, CardUses& counts)
+      : Kartova_AI_CPU(seat.characterId, seat.level, owner), uses(counts) {}
+  int ChooseAction(const std::vector<Kartova_Card*>& candidates, const int mode, Kartova_Card** out) override {
+    const int status = Kartova_AI_CPU::ChooseAction(candidates, mode, out);
+    return Count(status, *out, &CardUse::played);
+  }
+  int ChooseBuy(const std::vector<Kartova_Card*>& candidates, const int mode, Kartova_Card** out) override {
+    const int status = Kartova_AI_CPU::ChooseBuy(candidates, mode, out);
+    return Count(status, *out, &CardUse::bought);
+  }
+  int ChooseUpgrade(const std::vector<Kartova_Card*>& candidates, const int mode, Kartova_Card** out) override {
+    const int status = Kartova_AI_CPU::ChooseUpgrade(candidates, mode, out);
+    return Count(status, *out, &CardUse::upgraded);
+  }
+
+ private:
+  int Count(const int status, const Kartova_Card* chosen, int CardUse::*figure) {
+    if (status == 0 && chosen != nullptr && chosen->record.id >= 0 && chosen->record.id < kCardKinds)
+      ++(uses[static_cast<size_t>(chosen->record.id)].*figure);
+    return status;
+  }
+  CardUses& uses;
+};
+
 template <typename Phase>
 bool Is(SceneBase* phase) {
   return dynamic_cast<Phase*>(phase) != nullptr;
@@ -55,6 +84,7 @@ MatchResult MatchRunner::Play(const std::vector<SeatChoice>& seating, const uint
   MatchResult result;
   result.seed = seed;
   result.seating = seating;
+  result.uses.assign(seating.size(), CardUses{});
   testdriver::SeedRand(seed);
   ShuffleRandom::Seed(ShuffleSeed(seed));
   testdriver::SetClock(kMatchStartMs);
@@ -64,6 +94,7 @@ MatchResult MatchRunner::Play(const std::vector<SeatChoice>& seating, const uint
   SystemContext::Instance().Update();
 
   Scene_Kartova scene;
+  scene.Board()->watched = false;
   SceneBase* seen = scene.Phase();
   bool seatZeroReady = false;
   long sinceChange = 0;
@@ -75,9 +106,14 @@ MatchResult MatchRunner::Play(const std::vector<SeatChoice>& seating, const uint
       testdriver::SetKey(KEY_INPUT_RCONTROL, true);
     Kartova_PlayerList& players = scene.Board()->players;
     // The start phase makes seat 0 the human in its first step; no one asks a controller
-    // before the action phase, so the swap lands before the first decision.
+    // before the action phase, so the swap lands before the first decision. Every seat gets
+    // the counting controller of its rival.
     if (!seatZeroReady && players.Count() > 0) {
-      players.players[0]->SetController(seating[0].characterId, seating[0].level);
+      for (size_t seat = 0; seat < players.players.size() && seat < seating.size(); ++seat) {
+        Kartova_Player& p = *players.players[seat];
+        if (seat == 0) p.SetController(seating[0].characterId, seating[0].level);
+        p.controller = std::make_unique<CountingRival>(seating[seat], &p, result.uses[seat]);
+      }
       seatZeroReady = true;
     }
     if (scene.Phase() != seen) {
@@ -95,6 +131,11 @@ MatchResult MatchRunner::Play(const std::vector<SeatChoice>& seating, const uint
   for (const auto& p : players.players) {
     result.victoryPoints.push_back(p->victoryPoints);
     result.cardsOwned.push_back(p->cardCount);
+    CardsByKind owned{};
+    for (int zone = kZoneDeck; zone <= kZoneDiscard; ++zone)
+      for (const auto& card : p->Zone(static_cast<ZoneLayout>(zone)).Entries())
+        if (card->record.id >= 0 && card->record.id < kCardKinds) ++owned[static_cast<size_t>(card->record.id)];
+    result.ownedByKind.push_back(owned);
   }
   return result;
 }

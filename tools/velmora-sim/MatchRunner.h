@@ -4,6 +4,7 @@
 // phase has made the players.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,6 +14,17 @@
 
 class Scene_Kartova;
 
+constexpr int kCardKinds = 16;
+
+// How often one seat bought, played and upgraded (gave up to the resource upgrade) each kind.
+struct CardUse {
+  int bought = 0;
+  int played = 0;
+  int upgraded = 0;
+};
+using CardUses = std::array<CardUse, kCardKinds>;
+using CardsByKind = std::array<int, kCardKinds>;
+
 struct MatchResult {
   uint32_t seed = 0;
   std::vector<SeatChoice> seating;  // seat 0 first
@@ -21,6 +33,8 @@ struct MatchResult {
   int rounds = 0;                 // the round the winner won in, or the limit
   std::vector<int> victoryPoints;  // by seat, at the end
   std::vector<int> cardsOwned;     // by seat, at the end
+  std::vector<CardsByKind> ownedByKind;  // by seat, at the end
+  std::vector<CardUses> uses;            // by seat
   long frames = 0;
   // Non-empty when the match broke a card invariant or stopped making progress; says what,
   // where (round and seat whose turn it was) is in failedRound and failedSeat.

@@ -4,8 +4,12 @@
 
 #include <climits>
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <system_error>
 
+#include "TableCheck.h"
+#include "TableText.h"
 #include "cards/TableLoader.h"
 #include "platform/Kit.h"
 #include "system/SystemContext.h"
@@ -16,6 +20,10 @@ constexpr int kSupplyKinds = 16;
 // Loading waits for the kit's asynchronous opens a frame at a time; a file still not open
 // after this many frames is taken as unreadable.
 constexpr int kLoadFrameLimit = 1000;
+// Where WriteSimTables puts the tables, below the working folder.
+constexpr const char* kCardsFile = "tables-cd.csv";
+constexpr const char* kRivalsFile = "tables-ai.csv";
+constexpr const char* kListsFile = "tables-lists.csv";
 
 bool IsFolder(const std::filesystem::path& path) {
   std::error_code error;
@@ -29,13 +37,31 @@ std::filesystem::path ProgramFolder() {
   return std::filesystem::path(std::string(exe, static_cast<size_t>(n))).parent_path();
 }
 
-// Opens one table from an absolute path: the kit would otherwise look for a relative path
-// below its own idea of the data folder.
-std::string BeginTable(TableLoader& table, const std::filesystem::path& file) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) return "cannot read " + file.string();
-  table.Begin(file.c_str());
-  if (table.Handle() == 0) return "cannot open " + file.string();
+std::string ReadOne(const std::string& path, std::string& sjis) {
+  TableText text = ReadTableText(path);
+  if (!text.problem.empty()) return path + ":" + std::to_string(text.problemLine) + ": " + text.problem;
+  sjis = std::move(text.sjis);
+  return "";
+}
+
+void Note(const std::string& path, const std::vector<TableFinding>& findings, std::vector<std::string>& notes) {
+  for (const TableFinding& f : findings)
+    if (f.unreadable) notes.push_back(path + ":" + std::to_string(f.line) + ": " + f.message);
+}
+
+// Opens one table from a path in the working folder; the loaders read it over several frames.
+std::string BeginTable(TableLoader& table, const char* file) {
+  const std::string path = (std::filesystem::current_path() / file).string();
+  table.Begin(path.c_str());
+  if (table.Handle() == 0) return "cannot open " + path;
+  return "";
+}
+
+std::string FinishLoading(SystemContext& context) {
+  for (int frame = 0; context.StepLoaders() == 1 || GetASyncLoadNum() != 0; ++frame) {
+    if (frame == kLoadFrameLimit) return "the tables never finished loading";
+    ScreenFlip();  // the kit's asynchronous opens advance by frames
+  }
   return "";
 }
 
@@ -53,27 +79,50 @@ std::string FindDataFolder(const std::string& dataDir) {
   return IsFolder(beside) ? beside.string() : "";
 }
 
-std::string LoadSimTables(const std::string& folder, const std::vector<SeatChoice>& players) {
+std::string ReadSimTables(const std::string& folder, const std::string& listsFile, SimTables& tables,
+                          std::vector<std::string>& notes) {
+  const std::string cards = (std::filesystem::path(folder) / "data" / "cd.csv").string();
+  const std::string rivals = (std::filesystem::path(folder) / "data" / "ai.csv").string();
+  std::string problem = ReadOne(cards, tables.cards);
+  if (problem.empty()) problem = ReadOne(rivals, tables.rivals);
+  if (problem.empty() && !listsFile.empty()) problem = ReadOne(listsFile, tables.lists);
+  if (!problem.empty()) return problem;
+  std::set<int> ids;
+  Note(cards, CheckCardTable(tables.cards, ids), notes);
+  Note(rivals, CheckRivalTable(tables.rivals, ids, false), notes);
+  if (!listsFile.empty()) Note(listsFile, CheckRivalTable(tables.lists, ids, false), notes);
+  for (int id = 0; id < kSupplyKinds; ++id)
+    if (ids.count(id) == 0)
+      return cards + " has no card " + std::to_string(id) + " (the supply needs cards 0 to 15)";
+  return "";
+}
+
+std::string WriteSimTables(const SimTables& tables) {
+  for (const auto& [file, text] : {std::pair<const char*, const std::string*>{kCardsFile, &tables.cards},
+                                   {kRivalsFile, &tables.rivals}, {kListsFile, &tables.lists}}) {
+    std::ofstream out(file, std::ios::binary);
+    out << *text;
+    if (!out) return std::string("cannot write ") + file + " in the working folder";
+  }
+  return "";
+}
+
+std::string LoadSimTables(const bool withLists, const std::vector<SeatChoice>& players) {
   SystemContext& context = SystemContext::Instance();
-  const std::filesystem::path cards = std::filesystem::path(folder) / "data" / "cd.csv";
-  const std::filesystem::path rivals = std::filesystem::path(folder) / "data" / "ai.csv";
-  for (const auto& [table, file] : {std::pair<TableLoader*, std::filesystem::path>{&context.cards, cards},
-                                    std::pair<TableLoader*, std::filesystem::path>{&context.ai, rivals}}) {
-    const std::string problem = BeginTable(*table, file);
-    if (!problem.empty()) return problem;
-  }
-  for (int frame = 0; context.StepLoaders() == 1 || GetASyncLoadNum() != 0; ++frame) {
-    if (frame == kLoadFrameLimit) return "the tables in " + folder + "/data never finished loading";
-    ScreenFlip();  // the kit's asynchronous opens advance by frames
-  }
+  std::string problem = BeginTable(context.cards, kCardsFile);
+  if (problem.empty()) problem = BeginTable(context.ai, kRivalsFile);
+  if (problem.empty()) problem = FinishLoading(context);
+  // The lists go through the same loader after the table, so their lines replace its lines.
+  if (problem.empty() && withLists) problem = BeginTable(context.ai, kListsFile);
+  if (problem.empty() && withLists) problem = FinishLoading(context);
+  if (!problem.empty()) return problem;
   for (int id = 0; id < kSupplyKinds; ++id)
     if (context.cards.Find(id) == nullptr)
-      return cards.string() + " has no card " + std::to_string(id) + " (the supply needs cards 0 to 15)";
+      return "the card table has no card " + std::to_string(id) + " (the supply needs cards 0 to 15)";
   for (const SeatChoice& seat : players) {
     const AiProfile* profile = context.ai.Find(seat.characterId * 100 + seat.level);
     if (profile == nullptr || profile->buyList.empty())
-      return rivals.string() + " has no BUY list for character " + std::to_string(seat.characterId) + " at level " +
-             std::to_string(seat.level);
+      return "no BUY list for rival " + SeatLabel(seat) + " in the rival table or the lists";
   }
   return "";
 }

@@ -1,6 +1,7 @@
-// The tables the simulator plays with: the game's card table and rival table, read through the
-// game's own loaders from the chosen data folder. Pictures and sounds are not loaded: the card
-// game runs the same without them, only nothing is seen or heard.
+// The tables the simulator plays with: the game's card table and rival table from the chosen
+// data folder (built, or the content/ sources), and the extra lists of --lists, read through the
+// game's own loaders. Pictures and sounds are not loaded: the card game runs the same without
+// them, only nothing is seen or heard.
 #pragma once
 
 #include <string>
@@ -12,7 +13,23 @@
 // beside the program, as the game looks for it. Empty when none exists.
 std::string FindDataFolder(const std::string& dataDir);
 
-// Loads "data/cd.csv" and "data/ai.csv" below the folder into the system context's tables and
-// checks that every card of the supply and every seat's rival lists are there. Needs the kit
-// started. Returns an empty string, or a one-line reason.
-std::string LoadSimTables(const std::string& folder, const std::vector<SeatChoice>& players);
+// The tables in the game's form (Shift-JIS, CR LF), ready to be written for the loaders.
+struct SimTables {
+  std::string cards;
+  std::string rivals;
+  std::string lists;  // empty without --lists
+};
+
+// Reads the folder's data/cd.csv and data/ai.csv and the lists file (if any) into tables, and
+// adds to notes one "path:line: message" for every line the game would cut or could not read.
+// Returns an empty string, or a one-line reason why the tables cannot be used.
+std::string ReadSimTables(const std::string& folder, const std::string& listsFile, SimTables& tables,
+                          std::vector<std::string>& notes);
+
+// Writes the tables into the working folder (made by BareWorkFolder) for LoadSimTables.
+std::string WriteSimTables(const SimTables& tables);
+
+// Loads the written tables into the system context's tables (the lists after the rival table)
+// and checks that every card of the supply and every seat's shopping list are there. Needs the
+// kit started. Returns an empty string, or a one-line reason.
+std::string LoadSimTables(bool withLists, const std::vector<SeatChoice>& players);

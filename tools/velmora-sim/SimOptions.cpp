@@ -1,59 +1,28 @@
 #include "SimOptions.h"
 
-#include <charconv>
-#include <limits>
+#include <CLI/CLI.hpp>
 
-const char* const kSimUsage =
-    "usage: velmora-sim --players C:L[,C:L...] [options]\n"
-    "Plays matches of computer players through the card game, headless, and prints who won.\n"
-    "\n"
-    "  --players C:L,...  one character:level per seat, seat 0 first, 1 to 4 seats;\n"
-    "                     character 1 to 5, level 0 to 2\n"
-    "  --matches N        matches to play (default 100)\n"
-    "  --seed S           seed of the first match; match i plays with seed S + i (default 1),\n"
-    "                     so --seed P --matches 1 replays a match whose line shows seed P\n"
-    "  --data DIR         the game's data folder (default: data/ in the working directory,\n"
-    "                     else beside this program); only its card and rival tables are read\n"
-    "  --rounds N         rounds after which a match without a winner stops as unfinished\n"
-    "                     (default 200)\n"
-    "  --rotate           match i seats the players turned by i places, so every player takes\n"
-    "                     every seat equally often; wins are also counted per player\n"
-    "  --verbose          one line per match: seed, seating, winner seat, rounds, and each\n"
-    "                     seat's victory points and cards owned\n"
-    "  --help             this text\n"
-    "\n"
-    "Exit status: 0 done; 1 a match broke a card invariant or stopped making progress (the\n"
-    "message names the match seed and the turn); 2 bad arguments or data.\n";
+#include <map>
 
 namespace {
 
-// A whole decimal number within [low, high], or false.
-template <typename Int>
-bool ReadNumber(const std::string& text, const Int low, const Int high, Int& value) {
-  Int parsed = 0;
-  const char* const end = text.data() + text.size();
-  const auto [rest, error] = std::from_chars(text.data(), end, parsed);
-  if (text.empty() || error != std::errc() || rest != end || parsed < low || parsed > high) return false;
-  value = parsed;
-  return true;
-}
+constexpr const char* kDescription =
+    "Plays matches of computer players through the card game, headless, and prints who won.";
+constexpr const char* kFooter =
+    "Exit status: 0 done; 1 a match broke a card invariant or stopped making progress (the\n"
+    "message names the match seed and the turn); 2 bad arguments or data.";
 
-std::string ReadPlayers(const std::string& text, std::vector<SeatChoice>& players) {
-  players.clear();
-  size_t start = 0;
-  for (;;) {
-    const size_t comma = text.find(',', start);
-    const std::string item = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-    const size_t colon = item.find(':');
-    SeatChoice seat;
-    if (colon == std::string::npos || !ReadNumber(item.substr(0, colon), 1, 5, seat.characterId) ||
-        !ReadNumber(item.substr(colon + 1), 0, 2, seat.level))
-      return "--players: '" + item + "' is not character:level (character 1 to 5, level 0 to 2)";
-    players.push_back(seat);
-    if (comma == std::string::npos) break;
-    start = comma + 1;
-  }
-  if (players.size() > 4) return "--players: at most 4 seats, got " + std::to_string(players.size());
+// "c:l" with c 1 to 99 and l 0 to 99, or an empty string and a reason.
+std::string ReadSeat(const std::string& item, SeatChoice& seat) {
+  const size_t colon = item.find(':');
+  const auto whole = [](const std::string& text, const int high, int& value) {
+    if (text.empty() || text.size() > 2 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    value = std::stoi(text);
+    return value <= high;
+  };
+  if (colon == std::string::npos || !whole(item.substr(0, colon), 99, seat.characterId) || seat.characterId == 0 ||
+      !whole(item.substr(colon + 1), 99, seat.level))
+    return "'" + item + "' is not character:level (character 1 to 99, level 0 to 99)";
   return "";
 }
 
@@ -63,37 +32,69 @@ std::string SeatLabel(const SeatChoice& seat) {
   return std::to_string(seat.characterId) + ":" + std::to_string(seat.level);
 }
 
-std::string ParseSimOptions(const std::vector<std::string>& args, SimOptions& options) {
-  constexpr int kIntMax = std::numeric_limits<int>::max();
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& name = args[i];
-    if (name == "--help") {
-      options.help = true;
-      return "";
-    }
-    if (name == "--verbose" || name == "--rotate") {
-      (name == "--verbose" ? options.verbose : options.rotate) = true;
-      continue;
-    }
-    if (name != "--matches" && name != "--seed" && name != "--players" && name != "--data" && name != "--rounds")
-      return "unknown argument '" + name + "' (see --help)";
-    if (i + 1 == args.size()) return name + " needs a value";
-    const std::string& value = args[++i];
-    if (name == "--matches" && !ReadNumber(value, 1, kIntMax, options.matches))
-      return "--matches: '" + value + "' is not a whole number of at least 1";
-    if (name == "--rounds" && !ReadNumber(value, 1, kIntMax, options.roundLimit))
-      return "--rounds: '" + value + "' is not a whole number of at least 1";
-    if (name == "--seed" && !ReadNumber(value, 0u, std::numeric_limits<uint32_t>::max(), options.seed))
-      return "--seed: '" + value + "' is not a whole number from 0 to 4294967295";
-    if (name == "--data") {
-      if (value.empty()) return "--data needs a folder";
-      options.dataDir = value;
-    }
-    if (name == "--players") {
-      const std::string problem = ReadPlayers(value, options.players);
-      if (!problem.empty()) return problem;
-    }
+int ParseSimOptions(const int argc, const char* const* argv, SimOptions& options) {
+  CLI::App app(kDescription, "velmora-sim");
+  app.footer(kFooter);
+  // One line, like the simulator's other refusals.
+  app.failure_message([](const CLI::App*, const CLI::Error& e) {
+    return std::string("velmora-sim: ") + e.what() + " (see --help)\n";
+  });
+  app.get_formatter()->column_width(24);
+  std::vector<std::string> seats;
+  app.add_option("--players", seats,
+                 "one character:level per seat, seat 0 first, 1 to 4 seats, as C:L,C:L...; the game's rivals "
+                 "are characters 1 to 5 at levels 0 to 2, --lists may add more")
+      ->required()
+      ->delimiter(',')
+      ->expected(1, 4)
+      ->check([](const std::string& item) {
+        SeatChoice seat;
+        return ReadSeat(item, seat);
+      });
+  app.add_option("--matches", options.matches, "matches to play")->capture_default_str()->check(CLI::PositiveNumber);
+  app.add_option("--seed", options.seed,
+                 "seed of the first match; match i plays with seed S + i, so --seed P --matches 1 replays the "
+                 "match whose line shows seed P")
+      ->capture_default_str();
+  app.add_option("--data", options.dataDir,
+                 "the game's data folder (default: data/ in the working directory, else beside this program); "
+                 "its data/cd.csv and data/ai.csv are read, built (Shift-JIS, CR LF) or as in content/ "
+                 "(UTF-8, LF)")
+      ->check(CLI::ExistingDirectory);
+  app.add_option("--lists", options.listsFile,
+                 "extra rival lists for this run, in the rival table's format, read after it: a later line "
+                 "replaces an earlier one of the same key and kind")
+      ->check(CLI::ExistingFile);
+  app.add_option("--rounds", options.roundLimit,
+                 "rounds after which a match without a winner stops as unfinished")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
+  app.add_option("--jobs", options.jobs,
+                 "matches played side by side in N worker processes; the output is the same as with one")
+      ->capture_default_str()
+      ->check(CLI::Range(1, 64));
+  const std::map<std::string, SimFormat> formats = {
+      {"text", SimFormat::Text}, {"csv", SimFormat::Csv}, {"json", SimFormat::Json}};
+  app.add_option("--format", options.format,
+                 "text: a summary (match lines with --verbose); csv: one row per seat of every match, then "
+                 "the summary rows; json: an object with the matches and the summary")
+      ->transform(CLI::CheckedTransformer(formats, CLI::ignore_case))
+      ->default_str("text");
+  app.add_flag("--rotate", options.rotate,
+               "match i seats the players turned by i places, so every player takes every seat equally often");
+  app.add_flag("--verbose", options.verbose,
+               "text format: one line per match with seed, seating, winner seat, rounds, and each seat's "
+               "victory points, cards owned and cards owned by kind");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return app.exit(e) == 0 ? 0 : 2;
   }
-  if (options.players.empty()) return "--players is missing (see --help)";
-  return "";
+  options.players.clear();
+  for (const std::string& item : seats) {
+    SeatChoice seat;
+    ReadSeat(item, seat);
+    options.players.push_back(seat);
+  }
+  return -1;
 }

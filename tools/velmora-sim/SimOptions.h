@@ -5,29 +5,31 @@
 #include <string>
 #include <vector>
 
-// One seat's computer player: a rival character (1 to 5) at a level (0 to 2).
+// One seat's computer player: a rival character at a level, looked up in the rival table under
+// characterId * 100 + level (the game's rivals are 1 to 5 at 0 to 2; --lists may add others).
 struct SeatChoice {
   int characterId = 0;
   int level = 0;
 };
+
+enum class SimFormat { Text, Csv, Json };
 
 struct SimOptions {
   int matches = 100;
   uint32_t seed = 1;
   std::vector<SeatChoice> players;  // in seat order: seat 0 first
   std::string dataDir;            // the game's data/ folder; empty: found like the game finds it
+  std::string listsFile;          // extra rival lists read after the rival table; empty: none
   int roundLimit = 200;
+  int jobs = 1;
+  SimFormat format = SimFormat::Text;
   bool verbose = false;
   bool rotate = false;            // match i seats the players turned by i places
-  bool help = false;
 };
 
-// Reads the arguments (without the program name) into options. Returns an empty string when
-// they are good, otherwise a one-line reason.
-std::string ParseSimOptions(const std::vector<std::string>& args, SimOptions& options);
+// Reads the command line into options. Returns -1 when the run should go on, otherwise the exit
+// status (0 after --help, 2 after bad arguments, with the message already printed).
+int ParseSimOptions(int argc, const char* const* argv, SimOptions& options);
 
 // "c:l" of a seat.
 std::string SeatLabel(const SeatChoice& seat);
-
-// The text --help prints.
-extern const char* const kSimUsage;

@@ -1,0 +1,25 @@
+#include "cards/AiRule.h"
+
+#include <iterator>
+
+#include "cards/AiProfile.h"
+
+namespace {
+
+// FINISH: a victory card that brings it to 30 points this turn is bought before the list.
+// GREEN,N: from N points on (this turn's purchases counted), the affordable victory card worth
+// most is bought before the list. LEADER: its obstructions choose the player with the most
+// points (the first of them in turn order) instead of one at random.
+constexpr AiRuleSpec kRules[] = {
+    {"FINISH", false, 0, 0, [](AiProfile& p, int) { p.finish = true; }},
+    {"GREEN", true, 0, 99, [](AiProfile& p, const int points) { p.greenFrom = points; }},
+    {"LEADER", false, 0, 0, [](AiProfile& p, int) { p.targetLeader = true; }},
+};
+
+}  // namespace
+
+const AiRuleSpec* FindAiRule(const std::string& word) {
+  for (const AiRuleSpec& rule : kRules)
+    if (word == rule.word) return &rule;
+  return nullptr;
+}
