@@ -31,7 +31,8 @@ int Kartova_Observer_Win::ShowResult() {
   resultPicture->Show(SystemContext::Instance().graphics.Get("cg_w", w->isHuman ? 0 : 1));
   board->sound.PlaySE(w->isHuman ? "cg_win" : "cg_lose", 30);
   board->humanWon = w->isHuman;
-  MatchRecord::AddMatch(MatchRecord::DefaultPath(), board->opponents, w->isHuman);
+  // A simulated match (nobody looks) is no match the player played.
+  if (board->watched) MatchRecord::AddMatch(MatchRecord::DefaultPath(), board->opponents, w->isHuman);
   if (!w->isHuman) {
     winnerLabel.SetText(std::string(CharacterName(w->characterId)) + "の勝ち");
     winnerLabel.align = Kartova_Label::Align::Centre;

@@ -66,6 +66,10 @@ class MatchLog {
   // oldest lines give way.
   static constexpr size_t kMaxEntries = 4000;
 
+  // False when nobody will read the log (the match simulator): nothing is written, so a match
+  // pays nothing for the lines it never shows.
+  bool enabled = true;
+
  private:
   void Add(LogKind kind, int characterId, std::string text);
 

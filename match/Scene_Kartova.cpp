@@ -25,6 +25,7 @@ int Scene_Kartova::Update() {
   piles.Update(*board, inPlay && phaseId != kPhaseWin && !logView.IsOpen());
   // Drawn also on the frame the phase changed or the last one ended.
   board->Draw();
+  if (!board->watched) return 0;
   logView.DrawOnTable(*board);
   piles.Draw();
   logView.DrawOpen(*board);

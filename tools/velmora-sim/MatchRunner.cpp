@@ -95,6 +95,7 @@ MatchResult MatchRunner::Play(const std::vector<SeatChoice>& seating, const uint
 
   Scene_Kartova scene;
   scene.Board()->watched = false;
+  scene.Board()->log.enabled = false;
   SceneBase* seen = scene.Phase();
   bool seatZeroReady = false;
   long sinceChange = 0;
