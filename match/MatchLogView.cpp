@@ -6,6 +6,7 @@
 #include "match/TablePanel.h"
 #include "platform/Kit.h"
 #include "system/Input.h"
+#include "system/InputEdges.h"
 #include "system/SystemContext.h"
 
 namespace {
@@ -78,6 +79,7 @@ bool MatchLogView::Update(const Kartova_Board& board, const bool isAvailable, co
   if (Pressed(kKeyPageDown)) ScrollBy(log, -(kLinesShown - 1));
   if (Pressed(kKeyHome)) ScrollBy(log, static_cast<int>(log.Entries().size()));
   if (Pressed(kKeyEnd)) scroll = 0;
+  if (const int notches = WheelNotches(); notches != 0) ScrollBy(log, notches * 3);
   if (LeftReleased()) {
     if (Inside(kArrowX1, kUpY1, kArrowX2, kUpY1 + kArrowSize)) ScrollBy(log, kLinesShown / 2);
     if (Inside(kArrowX1, kDownY1, kArrowX2, kDownY1 + kArrowSize)) ScrollBy(log, -kLinesShown / 2);
@@ -136,6 +138,6 @@ void MatchLogView::DrawOpen(const Kartova_Board& board) const {
   const bool closeLit = Inside(kCloseX1, kCloseY1, kCloseX2, kCloseY2);
   Button(kCloseX1, kCloseY1, kCloseX2, kCloseY2, closeLit);
   Text(kCloseX1 + 48, kCloseY1 + 5, closeLit ? Brass() : Parchment(), Font(kMedium), "閉じる");
-  Text(kViewX1 + 20, kCloseY1 + 6, Dim(), Font(kSmall), "↑↓ PageUp/Down でめくる");
+  Text(kViewX1 + 20, kCloseY1 + 6, Dim(), Font(kSmall), "↑↓ PageUp/Down ホイールでめくる");
   Text(kCloseX2 + 20, kCloseY1 + 6, Dim(), Font(kSmall), "Ｌ・右クリックでも閉じる");
 }
