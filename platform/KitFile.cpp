@@ -3,10 +3,13 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <dirent.h>
 #include <fstream>
 #include <sstream>
 
+#include "platform/FaultReport.h"
 #include "platform/Kit.h"
 #include "platform/KitState.h"
 
@@ -31,6 +34,21 @@ File* FindFile(const int handle) {
 bool IsReady(const File& f) { return Get().flipCount >= f.readyAtFlip; }
 
 }  // namespace
+
+bool Readable(const std::string& path) {
+  const std::string resolved = ResolvePath(path);
+  struct stat info {};
+  // A folder opens for reading on this system, but holds no file's bytes.
+  const bool folder = stat(resolved.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+  std::FILE* f = folder ? nullptr : std::fopen(resolved.c_str(), "rb");
+  if (f != nullptr) {
+    std::fclose(f);
+    return true;
+  }
+  if (folder) errno = EISDIR;
+  ReportFault("cannot open " + SystemReason(path));
+  return false;
+}
 
 void ShutdownFiles() {
   Get().files.clear();
@@ -72,10 +90,9 @@ int CheckHandleASyncLoad(const int handle) {
 
 int FileRead_open(const char* path, const int async) {
   kit::State& s = kit::Get();
+  if (path == nullptr || !kit::Readable(path)) return 0;
   std::ifstream in(kit::ResolvePath(path), std::ios::binary);
   if (!in) return 0;
-  struct stat info {};
-  if (stat(kit::ResolvePath(path).c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return 0;
   auto file = std::make_unique<kit::File>();
   std::ostringstream content;
   content << in.rdbuf();

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/FaultReport.h"
 #include "platform/Kit.h"
 #include "platform/KitState.h"
 
@@ -122,8 +123,12 @@ void ShutdownSound() {
 int LoadSoundMem(const char* path, const int /*bufferNum*/, const int /*unionHandle*/) {
   kit::State& s = kit::Get();
   if (!s.initialised || !s.audioOpen || path == nullptr) return -1;
+  if (!kit::Readable(path)) return -1;
   Mix_Chunk* chunk = Mix_LoadWAV(kit::ResolvePath(path).c_str());
-  if (chunk == nullptr) return -1;
+  if (chunk == nullptr) {
+    ReportFault(std::string(path) + ": cannot decode: " + Mix_GetError());
+    return -1;
+  }
   auto data = std::make_shared<kit::SoundData>();
   data->chunk = chunk;
   data->path = path;
