@@ -25,9 +25,13 @@ int NovelEngine::TagNothing(const TagArgs& /*args*/) { return kContinue; }
 int NovelEngine::TagStop(const TagArgs& /*args*/) { return kHold; }
 
 int NovelEngine::TagEnd(const TagArgs& /*args*/) {
+  EndStory();
+  return kHold;
+}
+
+void NovelEngine::EndStory() {
   ended = true;
   StopSoundMem(sound.CurrentMusic());
-  return kHold;
 }
 
 int NovelEngine::TagSound(const TagArgs& args) {
