@@ -1,0 +1,23 @@
+#include <filesystem>
+
+#include "ScriptCheck.h"
+
+namespace {
+
+// The scripts the game itself starts: the two stories, the reward after a match and the
+// album's two replays.
+constexpr const char* kRequired[] = {"prolouge.txt", "explain.txt", "reward.txt", "memory_01.txt", "memory_02.txt"};
+
+}  // namespace
+
+void CheckRequired(const ScriptFolder& folder, Findings& out) {
+  for (const char* name : kRequired) {
+    if (folder.FindStorage(std::string("data/script/") + name) != nullptr) continue;
+    const std::filesystem::path path = folder.folder / name;
+    std::error_code error;
+    const bool isFolder = std::filesystem::is_directory(path, error);
+    out.push_back({path.string(), 1,
+                   isFolder ? "a folder stands where the game reads this script"
+                            : "missing: the game plays this script"});
+  }
+}
