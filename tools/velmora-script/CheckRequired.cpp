@@ -16,7 +16,11 @@ void CheckRequired(const ScriptFolder& folder, Findings& out) {
     const std::filesystem::path path = folder.folder / name;
     std::error_code error;
     const bool isFolder = std::filesystem::is_directory(path, error);
-    out.push_back({path.string(), 1,
+    // Named as the folder's other files are (as the user gave the folder), else from here.
+    const std::filesystem::path shown = folder.files.empty()
+                                            ? std::filesystem::proximate(path, error)
+                                            : std::filesystem::path(folder.files.front().shown).parent_path() / name;
+    out.push_back({shown.string(), 1,
                    isFolder ? "a folder stands where the game reads this script"
                             : "missing: the game plays this script"});
   }

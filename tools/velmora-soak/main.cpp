@@ -2,15 +2,14 @@
 // second for MINUTES, cycling title -> prologue -> title -> match -> title -> album -> title.
 // Prints the resident memory after each cycle and, at the end, its growth after the first.
 // Run it from any folder: the save file goes there, the data is found beside the program.
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <thread>
 
 #include "album/Scene_Album.h"
 #include "app/FrameLoop.h"
@@ -25,7 +24,17 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// Monotonic time in microseconds (<chrono> does not build with the Shift-JIS literal setting).
+long long NowUs() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<long long>(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
+}
+
+void SleepUntilUs(const long long us) {
+  const timespec t{static_cast<time_t>(us / 1000000), static_cast<long>(us % 1000000) * 1000};
+  clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr);
+}
 
 long ResidentKb() {
   std::ifstream statm("/proc/self/statm");
@@ -45,9 +54,9 @@ class Player {
     const bool going = loop.Pass();
     testdriver::ClearSounds();
     ++frame;
-    next += std::chrono::microseconds(16667);
-    std::this_thread::sleep_until(next);
-    if (Clock::now() > next + std::chrono::milliseconds(100)) next = Clock::now();
+    next += 16667;
+    SleepUntilUs(next);
+    if (NowUs() > next + 100000) next = NowUs();  // a late machine does not race to catch up
     return going;
   }
 
@@ -138,7 +147,7 @@ class Player {
   }
 
   FrameLoop& loop;
-  Clock::time_point next = Clock::now();
+  long long next = NowUs();
   SceneBase* lastScene = nullptr;
   long frame = 0;
   int sceneFrame = 0;
@@ -156,17 +165,17 @@ int main(const int argc, char** argv) {
   FrameLoop loop;
   if (loop.Startup() != 0) return 1;
   Player player(loop);
-  const auto start = Clock::now();
-  const auto stop = start + std::chrono::duration<double, std::ratio<60>>(minutes);
+  const long long start = NowUs();
+  const long long stop = start + static_cast<long long>(minutes * 60e6);
   long first = -1, highest = 0;
   int reported = 0;
-  while (Clock::now() < stop && player.Frame()) {
+  while (NowUs() < stop && player.Frame()) {
     if (player.cycles == reported) continue;
     reported = player.cycles;
     const long kb = ResidentKb();
     if (first < 0) first = kb;
     highest = std::max(highest, kb);
-    const double at = std::chrono::duration<double>(Clock::now() - start).count() / 60.0;
+    const double at = static_cast<double>(NowUs() - start) / 60e6;
     std::printf("cycle %d at %.1f min: resident %ld KB\n", reported, at, kb);
     std::fflush(stdout);
   }
