@@ -123,6 +123,8 @@ void ShutdownSound() {
 int LoadSoundMem(const char* path, const int /*bufferNum*/, const int /*unionHandle*/) {
   kit::State& s = kit::Get();
   if (!s.initialised || !s.audioOpen || path == nullptr) return -1;
+  // The match simulator hears nothing and runs without the game's media on purpose.
+  if (s.headless && s.driverOptions.nullRenderer) return -1;
   if (!kit::Readable(path)) return -1;
   Mix_Chunk* chunk = Mix_LoadWAV(kit::ResolvePath(path).c_str());
   if (chunk == nullptr) {
