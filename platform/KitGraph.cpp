@@ -2,11 +2,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 
 #include "platform/FaultReport.h"
 #include "platform/Kit.h"
+#include "platform/KitData.h"
 #include "platform/KitState.h"
 
 namespace {
@@ -48,14 +48,12 @@ int LargestSide() {
   return side;
 }
 
-// The size a PNG or BMP file claims in its header, read before anything is decoded; false for
-// other formats and for files too short to tell.
-bool HeaderSize(const std::string& path, long long* width, long long* height) {
+// The size a PNG or BMP file claims in its header, read before anything is decoded (the stream
+// is put back at its start); false for other formats and for files too short to tell.
+bool HeaderSize(SDL_RWops* file, long long* width, long long* height) {
   unsigned char h[26] = {};
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) return false;
-  const size_t got = std::fread(h, 1, sizeof h, f);
-  std::fclose(f);
+  const size_t got = SDL_RWread(file, h, 1, sizeof h);
+  SDL_RWseek(file, 0, RW_SEEK_SET);
   const auto big = [&](const int at) {
     return (static_cast<long long>(h[at]) << 24) | (h[at + 1] << 16) | (h[at + 2] << 8) | h[at + 3];
   };
@@ -138,12 +136,14 @@ void ShutdownPictures() {
 int LoadGraph(const char* path, const int /*notUse3D*/) {
   kit::State& s = kit::Get();
   if (!s.initialised || path == nullptr) return -1;
-  if (!kit::Readable(path)) return -1;
-  const std::string resolved = kit::ResolvePath(path);
+  SDL_RWops* file = kit::OpenData(path);
+  if (file == nullptr) return -1;  // said why already
   long long claimedWidth = 0, claimedHeight = 0;
-  if (HeaderSize(resolved, &claimedWidth, &claimedHeight) && !SizeAllowed(path, claimedWidth, claimedHeight))
+  if (HeaderSize(file, &claimedWidth, &claimedHeight) && !SizeAllowed(path, claimedWidth, claimedHeight)) {
+    SDL_RWclose(file);
     return -1;
-  SDL_Surface* surface = IMG_Load(resolved.c_str());
+  }
+  SDL_Surface* surface = IMG_Load_RW(file, 1);
   if (surface == nullptr) {
     ReportFault(std::string(path) + ": cannot decode: " + IMG_GetError());
     return -1;

@@ -9,6 +9,7 @@
 
 #include "platform/FaultReport.h"
 #include "platform/Kit.h"
+#include "platform/KitData.h"
 #include "platform/KitState.h"
 
 namespace kit {
@@ -125,8 +126,9 @@ int LoadSoundMem(const char* path, const int /*bufferNum*/, const int /*unionHan
   if (!s.initialised || !s.audioOpen || path == nullptr) return -1;
   // The match simulator hears nothing and runs without the game's media on purpose.
   if (s.headless && s.driverOptions.nullRenderer) return -1;
-  if (!kit::Readable(path)) return -1;
-  Mix_Chunk* chunk = Mix_LoadWAV(kit::ResolvePath(path).c_str());
+  SDL_RWops* file = kit::OpenData(path);
+  if (file == nullptr) return -1;  // said why already
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 1);
   if (chunk == nullptr) {
     ReportFault(std::string(path) + ": cannot decode: " + Mix_GetError());
     return -1;

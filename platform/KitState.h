@@ -139,9 +139,6 @@ inline std::string SjisToUtf8(const std::string& text) { return SjisToUtf8(text.
 
 // Resolves a game-relative path to where the data lives.
 std::string ResolvePath(const std::string& path);
-// True when the file at path (as the game names it) can be opened for reading; otherwise the
-// reason is reported once and the answer is false.
-bool Readable(const std::string& path);
 
 // Kit parts set up and torn down by DxLib_Init / DxLib_End.
 void InitPictures();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/Kit.h"
+#include "platform/KitData.h"
 #include "platform/KitInput.h"
 #include "platform/KitState.h"
 
@@ -25,7 +26,7 @@ SDL_Rect Letterbox(const int outW, const int outH, const int w, const int h) {
 }
 
 void SetWindowIcon(SDL_Window* window) {
-  SDL_Surface* icon = IMG_Load(kit::ResolvePath("data/graphic/icon.png").c_str());
+  SDL_Surface* icon = IMG_Load_RW(kit::OpenData("data/graphic/icon.png"), 1);
   if (icon == nullptr) return;
   SDL_SetWindowIcon(window, icon);
   SDL_FreeSurface(icon);
