@@ -48,6 +48,9 @@ FrameLoop& Loop() {
     fuzzsupport::EnterScratchDir();
     testdriver::Options options;
     options.record = false;
+    // The engine's drawing runs all the same; only the pixels are not made, which would cost
+    // most of each run.
+    options.nullRenderer = true;
     testdriver::Enable(options);
     auto* l = new FrameLoop(MakeScene);
     fuzzsupport::Require(l->Startup() == 0);

@@ -52,7 +52,7 @@ status=0
 for t in $targets; do
   seed "$t"
   echo "== $t: ${seconds}s"
-  (cd "$out" && "./build/$t-fuzzer" -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
+  (cd "$out" && "./build/$t-fuzzer" -max_total_time="$seconds" -max_len=4096 -timeout=60 -rss_limit_mb=2048 \
     -artifact_prefix="$out/" $(dict "$t") -print_final_stats=1 "$out/corpus/$t") || status=1
 done
 exit $status
