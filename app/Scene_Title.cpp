@@ -1,7 +1,10 @@
 #include "app/Scene_Title.h"
 
 #include "app/SettingsLayout.h"
+#include "novel/NovelCache.h"
+#include "novel/NovelFont.h"
 #include "platform/Kit.h"
+#include "save/SaveData.h"
 #include "system/Input.h"
 #include "system/SystemContext.h"
 
@@ -75,5 +78,21 @@ int Scene_Title::Run() {
   DrawGraph(0, 0, picture, FALSE);
   if (hovered < entryPositions.size())
     DrawHover(entryPositions[hovered].first, entryPositions[hovered].second, entrySize.first, entrySize.second);
+  if (!SaveData::WriteFault().empty()) DrawSaveNotice();
   return 0;
+}
+
+void Scene_Title::DrawSaveNotice() const {
+  // The player keeps playing; this only tells them their unlocks will not outlive the run.
+  static const FontDescription kNoticeFont = [] {
+    FontDescription d = NovelFont();
+    d.size = 16;
+    return d;
+  }();
+  const int font = NovelCache().GetFont(kNoticeFont);
+  SetDrawBlendMode(DX_BLENDMODE_ALPHA, 192);
+  DrawBox(0, 0, 800, 28, GetColor(0, 0, 0), TRUE);
+  SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 255);
+  DrawFormatStringToHandle(8, 6, GetColor(255, 224, 96), font, "%s%s", "進行状況を保存できません: ",
+                           SaveData::WriteFault().c_str());
 }

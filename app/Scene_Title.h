@@ -20,6 +20,8 @@ class Scene_Title : public SceneBase {
  private:
   int SetUp();
   int Run();
+  // A line at the top saying that progress cannot be saved, and where.
+  void DrawSaveNotice() const;
 
   int picture = 0;
   std::vector<std::pair<float, float>> entryPositions;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 
 #include "cards/AiProfile.h"
 #include "cards/TableLoader.h"
@@ -17,5 +18,7 @@ class AiTable : public TableLoader {
   void ParseLine(const std::string& line) override;
 
  private:
+  // The largest character and level a line may name.
+  static constexpr int kMaxKeyPart = 99;
   std::map<int, AiProfile> profiles;
 };

@@ -9,6 +9,13 @@
 
 class CardTable : public TableLoader {
  public:
+  // A count (cost, resource, victory, drawCount, actionCount, buyCount) outside this range is
+  // reported and read as the nearer end.
+  static constexpr int kMinCount = 0;
+  static constexpr int kMaxCount = 999;
+  // The match uses cards 0 to 15: a table lacking one is reported once it is read.
+  static constexpr int kNeededCards = 16;
+
   // Starts loading the game's card table.
   void Begin() { TableLoader::Begin("data/data/cd.csv"); }
   // The record of a card id, or nullptr when the table has none.
@@ -21,6 +28,7 @@ class CardTable : public TableLoader {
 
  protected:
   void ParseLine(const std::string& line) override;
+  void FileEnded() override;
 
  private:
   std::map<int, CardRecord> records;

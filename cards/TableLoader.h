@@ -21,10 +21,19 @@ class TableLoader {
  protected:
   // One line that is not a comment, without its CR LF.
   virtual void ParseLine(const std::string& line) = 0;
+  // Called once the whole file was read.
+  virtual void FileEnded() {}
+  // Reports a fault of the line being parsed (or, from FileEnded, of the file's end) with the
+  // file's path and line number.
+  void LineFault(const std::string& why) const;
+  // True for a line of nothing but blanks: it holds no fault, only nothing.
+  static bool Blank(const std::string& line);
 
  private:
   static constexpr int kLinesPerCall = 100;
   static constexpr int kLineBuffer = 256;
   int handle = 0;
   std::string path;
+  int lineNumber = 0;
+  bool lfReported = false;
 };

@@ -1,26 +1,58 @@
 #!/bin/sh
-# Builds the script parser fuzzer with clang (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)
-# and runs it for the given number of seconds (default 600), from the repository root:
+# Builds the fuzz targets with clang (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)
+# and runs each for the given number of seconds (default 600), one after another, from the
+# repository root:
 #
-#   fuzz/run.sh [SECONDS]
+#   fuzz/run.sh [SECONDS] [TARGET...]
 #
-# The corpus grows in build-fuzz/corpus (seeded with the game's scripts) and is kept between
-# runs; a crash leaves its input in build-fuzz/ and makes the script fail. Kept apart from the
-# CMake build, which uses g++.
+# Targets: card-table, rival-table, save, parser (the script line parser) and novel (the script
+# engine playing a fuzzed script headless for a few hundred frames); all of them by default.
+# Each corpus grows in build-fuzz/corpus/<target>, seeded with the game's own data, and is kept
+# between runs; a crash leaves its input in build-fuzz/ and makes the script fail. Kept apart
+# from the CMake build of the game, which uses g++.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 seconds=${1:-600}
+[ $# -gt 0 ] && shift
+targets=${*:-card-table rival-table save parser novel}
 out="$root/build-fuzz"
-mkdir -p "$out/corpus"
 
-clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-  -I"$root" "$here/ParserFuzzer.cpp" "$root/novel/ScriptParser.cpp" "$root/novel/SjisGlyphs.cpp" \
-  "$root/novel/ScriptLines.cpp" "$root/novel/TagArgs.cpp" -o "$out/parser-fuzzer"
+# clang keeps a string literal's bytes but has no Shift-JIS execution character set of its own:
+# it compiles a Shift-JIS copy of the sources.
+python3 "$here/sjis_sources.py" "$root" "$out/src" platform app system gfx sound save match cards novel album fuzz
+CC=clang CXX=clang++ cmake -S "$here" -B "$out/build" -DVELMORA_SJIS_SOURCES="$out/src" >/dev/null
+cmake --build "$out/build" -j"${FUZZ_JOBS:-2}" --target $(for t in $targets; do printf '%s-fuzzer ' "$t"; done)
 
-if [ -z "$(ls -A "$out/corpus")" ]; then
-  cp "$root"/content/script/*.txt "$out/corpus/"
-fi
+# The game's text files as it reads them: Shift-JIS with CR LF line ends.
+game_text() {
+  iconv -f UTF-8 -t CP932 "$1" 2>/dev/null | sed 's/$/\r/' || cat "$1"
+}
 
-cd "$out"
-./parser-fuzzer -max_total_time="$seconds" -max_len=2048 -dict="$here/script.dict" -print_final_stats=1 corpus
+seed() {
+  corpus="$out/corpus/$1"
+  mkdir -p "$corpus"
+  [ -n "$(ls -A "$corpus")" ] && return 0
+  case $1 in
+    card-table) game_text "$root/content/data/cd.csv" >"$corpus/cd.csv" ;;
+    rival-table) game_text "$root/content/data/ai.csv" >"$corpus/ai.csv" ;;
+    save)
+      printf '\0\0\0\0\0\0\0\0\0\0' >"$corpus/none.sav"
+      printf '\1\0\1\0\0\1\1\0\0\1' >"$corpus/some.sav" ;;
+    parser | novel)
+      for f in "$root"/content/script/*.txt; do game_text "$f" >"$corpus/$(basename "$f")"; done ;;
+  esac
+}
+
+dict() {
+  case $1 in parser | novel) echo "-dict=$here/script.dict" ;; esac
+}
+
+status=0
+for t in $targets; do
+  seed "$t"
+  echo "== $t: ${seconds}s"
+  (cd "$out" && "./build/$t-fuzzer" -max_total_time="$seconds" -max_len=4096 -timeout=60 -rss_limit_mb=2048 \
+    -artifact_prefix="$out/" $(dict "$t") -print_final_stats=1 "$out/corpus/$t") || status=1
+done
+exit $status

@@ -4,6 +4,7 @@
 
 #include "novel/ReadLog.h"
 #include "novel/TagTable.h"
+#include "platform/FaultReport.h"
 #include "system/Input.h"
 #include "system/SystemContext.h"
 
@@ -30,15 +31,31 @@ int NovelEngine::Jump(const std::string& target, const std::string& storage) {
     scriptPath = storage;
     if (script == nullptr) {
       store.RequestLoad(storage);
+      // From a running story, a script that can never come ends the story where it stands
+      // rather than holding it on a jump for good (the request above said why).
+      if (commands != nullptr && store.Find(storage) == nullptr && store.LoadingOver()) return RunOut();
       return 2;
     }
+    scriptPath = storage;
   }
   if (script == nullptr) return -1;
   if (!script->loaded) return 2;
   commands = &script->commands;
   commandsPath = scriptPath;
-  pc = script->FindLabel(target);
   end = commands->size();
+  const size_t label = script->FindLabel(target);
+  // A label that is not there ends the story as a missing script would, instead of starting
+  // the file over.
+  if (!target.empty() && label == Script::kNoLabel) {
+    ReportFault(scriptPath + ": no label *" + target + "; the story ends here");
+    return RunOut();
+  }
+  pc = label == Script::kNoLabel ? 0 : label;
+  return 1;
+}
+
+int NovelEngine::RunOut() {
+  pc = end;
   return 1;
 }
 
@@ -68,6 +85,12 @@ int NovelEngine::RunHooks() {
 }
 
 void NovelEngine::RunScript() {
+  // Past the last command (no "end", an empty file, a jump that could not be made) the story is
+  // over once its last text was read, as if it ended with "end".
+  if (commands != nullptr && pc >= end && !ended) {
+    EndStory();
+    return;
+  }
   // A jump inside a command replaces commands, pc and end; the advance applies to the new pc.
   while (commands != nullptr && pc < end) {
     const int result = RunCommand((*commands)[pc]);

@@ -41,9 +41,11 @@ class NovelEngine {
   // Message font and white text; window 0 of style 0 shown and window 1 hidden (style 1 for
   // variant 0, style 2 for variant 1, style 0 otherwise); window 0 current.
   void SetupWindows(int variant);
-  // Positions the runner on target's label (the first command when none matches) in storage,
+  // Positions the runner on target's label (the first command for an empty target) in storage,
   // or in the current script when storage is empty: 1 done, 2 not loaded yet (try again on a
-  // later frame; a missing file is requested), -1 no script to jump in.
+  // later frame; a missing file is requested), -1 no script to jump in. A label that is not
+  // there, or from a running story a script that can no longer load, is reported and puts the
+  // runner past the last command, which ends the story on its next frame.
   int Jump(const std::string& target, const std::string& storage);
   // One frame: window hooks and choices, the right-click action, then commands until one
   // yields or holds. Runs no command while a hook is busy or the windows are hidden.
@@ -61,7 +63,7 @@ class NovelEngine {
   // True while the engine skips through text (the S key toggles it).
   bool Skipping() const { return skipping; }
 
-  bool ended = false;  // set by "end"; the host resets it
+  bool ended = false;  // set by "end" or by running past the last command; the host resets it
   int fontHandle = 0;
   int textColour = 0;
   std::map<std::string, int> flags;
@@ -121,9 +123,14 @@ class NovelEngine {
   int TagNothing(const TagArgs& args);
   int TagStop(const TagArgs& args);
   int TagEnd(const TagArgs& args);
+  // What "end" does: the story is over and its music stops.
+  void EndStory();
+  // Puts the runner past the last command; returns 1 (done) for Jump.
+  int RunOut();
   int TagSound(const TagArgs& args);
 
   const Script* script = nullptr;
+  std::string scriptPath;  // the file script came from, for reports
   // The command list pc and end index into: that of the script the last successful Jump chose.
   // Kept apart from script, which a failed Jump may change, as the runner goes on with the list
   // it was positioned in.

@@ -26,11 +26,15 @@ int NovelEngine::TagNothing(const TagArgs& /*args*/) { return kContinue; }
 int NovelEngine::TagStop(const TagArgs& /*args*/) { return kHold; }
 
 int NovelEngine::TagEnd(const TagArgs& /*args*/) {
+  EndStory();
+  return kHold;
+}
+
+void NovelEngine::EndStory() {
   ended = true;
   skipping = false;
   StopSoundMem(sound.CurrentMusic());
   ReadMarks().Save();
-  return kHold;
 }
 
 int NovelEngine::TagSound(const TagArgs& args) {

@@ -5,5 +5,5 @@ size_t Script::FindLabel(const std::string& target) const {
     const Command& c = commands[i];
     if (c.kind == CommandKind::Label && !c.tokens.empty() && c.tokens[0] == target) return i;
   }
-  return 0;
+  return kNoLabel;
 }

@@ -10,7 +10,8 @@ struct Script {
   std::vector<Command> commands;
   bool loaded = false;
 
-  // The first label named target, or the first command when none matches (an empty target
-  // never matches). Returns an index into commands.
+  static constexpr size_t kNoLabel = static_cast<size_t>(-1);
+  // The index into commands of the first label named target, or kNoLabel when none matches
+  // (an empty target never matches).
   size_t FindLabel(const std::string& target) const;
 };

@@ -1,7 +1,11 @@
 #include "novel/ScriptStore.h"
 
+#include <cstdio>
+
 #include "novel/ScriptLines.h"
 #include "novel/ScriptParser.h"
+#include "novel/SjisGlyphs.h"
+#include "platform/FaultReport.h"
 #include "platform/Kit.h"
 
 void ScriptStore::StartAll() {
@@ -26,7 +30,7 @@ void ScriptStore::RequestLoad(const std::string& path) {
 
 bool ScriptStore::Step() {
   for (size_t i = 0; i < pending.size();) {
-    const PendingLoad load = pending[i];
+    PendingLoad& load = pending[i];
     const int state = CheckHandleASyncLoad(load.handle);
     if (state == 1) {
       ++i;
@@ -51,7 +55,17 @@ bool ScriptStore::Step() {
       char buffer[kScriptLineBuffer] = {};
       const int length = FileRead_gets(buffer, kScriptLineBuffer, load.handle);
       ++linesRead;
-      ParseScriptLine(std::string(buffer, length > 0 ? static_cast<size_t>(length) : 0), script.commands);
+      ++load.line;
+      const std::string line(buffer, length > 0 ? static_cast<size_t>(length) : 0);
+      // Reported once a file: a file in another encoding is wrong on nearly every line.
+      if (const size_t bad = FirstInvalidSjis(line); bad != std::string::npos && !load.badTextReported) {
+        load.badTextReported = true;
+        char byte[8];
+        std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(line[bad]));
+        ReportFault(load.path + ":" + std::to_string(load.line) + ": not Shift-JIS (byte " + byte + " at column " +
+                    std::to_string(bad + 1) + ")");
+      }
+      ParseScriptLine(line, script.commands);
     }
     if (finished) {
       ++linesRead;
@@ -69,4 +83,14 @@ bool ScriptStore::Step() {
 const Script* ScriptStore::Find(const std::string& path) const {
   const auto it = scripts.find(path);
   return it == scripts.end() ? nullptr : it->second.get();
+}
+
+void ScriptStore::Drop(const std::string& path) {
+  for (auto it = pending.begin(); it != pending.end(); ++it)
+    if (it->path == path) {
+      FileRead_close(it->handle);
+      pending.erase(it);
+      break;
+    }
+  scripts.erase(path);
 }

@@ -17,6 +17,9 @@ class ScriptStore {
   void RequestLoad(const std::string& path);
   // Advances every pending load by up to 1000 lines; true while a load is still pending.
   bool Step();
+  // Forgets the script under path, which no engine may still be positioned in: a tool that runs
+  // many scripts under one name through a single run loads each afresh.
+  void Drop(const std::string& path);
   // The script registered under path (loaded or not), or nullptr.
   const Script* Find(const std::string& path) const;
   // True once a Step left nothing pending: start-up loading is over, and as nothing steps the
@@ -30,6 +33,8 @@ class ScriptStore {
   struct PendingLoad {
     int handle;
     std::string path;
+    int line = 0;  // lines read so far, for reports
+    bool badTextReported = false;
   };
   std::map<std::string, std::unique_ptr<Script>> scripts;
   std::vector<PendingLoad> pending;

@@ -20,3 +20,17 @@ std::vector<std::string> ScriptGlyphs(const std::string& line) {
   }
   return glyphs;
 }
+
+size_t FirstInvalidSjis(const std::string& text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (IsSjisLead(c)) {
+      const auto t = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+      if (t < 0x40 || t == 0x7F || t > 0xFC) return i;
+      ++i;
+    } else if (c == 0x80 || c == 0xA0 || c >= 0xFD) {
+      return i;
+    }
+  }
+  return std::string::npos;
+}

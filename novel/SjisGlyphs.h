@@ -11,3 +11,7 @@ std::vector<std::string> SjisGlyphs(const std::string& text);
 
 // The glyphs of a script line: as SjisGlyphs, but two one-byte "&" in a row end the line there.
 std::vector<std::string> ScriptGlyphs(const std::string& line);
+
+// The offset of the first byte of text that is not Shift-JIS (a byte no character starts with,
+// a lead byte without its second byte, or a second byte out of range); npos when all is valid.
+size_t FirstInvalidSjis(const std::string& text);

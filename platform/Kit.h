@@ -87,7 +87,8 @@ int ClearDrawScreen();
 
 // ---- pictures ----------------------------------------------------------------------------
 // Loads BMP or PNG; pixels of the current transparent colour become see-through when drawn
-// with transparency on. -1 on failure.
+// with transparency on. -1 on failure, with the reason reported once (FaultReport.h); a picture
+// over 8192 pixels a side (or the renderer's limit) is refused from its header, undecoded.
 int LoadGraph(const char* path, int notUse3D = FALSE);
 // Releases a picture handle.
 int DeleteGraph(int handle);
@@ -119,7 +120,7 @@ int GetDrawStringWidthToHandle(const char* sjisText, int len, int fontHandle, in
 int DrawFormatStringToHandle(int x, int y, unsigned int colour, int fontHandle, const char* format, ...);
 
 // ---- sound -------------------------------------------------------------------------------
-// Decodes an Ogg Vorbis (or WAV) file. -1 on failure.
+// Decodes an Ogg Vorbis (or WAV) file. -1 on failure, with the reason reported once.
 int LoadSoundMem(const char* path, int bufferNum = 3, int unionHandle = -1);
 // A new handle sharing the decoded data of handle; no file access. -1 on failure.
 int DuplicateSoundMem(int handle, int bufferNum = 3);
@@ -167,7 +168,7 @@ int SetUseASyncLoadFlag(int flag);
 int GetASyncLoadNum();
 // 0 ready, 1 still loading, -1 error or unknown handle (any handle kind).
 int CheckHandleASyncLoad(int handle);
-// Opens a file for reading; 0 when it cannot be opened.
+// Opens a file for reading; 0 when it cannot be opened (the reason reported once).
 int FileRead_open(const char* path, int async = FALSE);
 // Reads one line of at most size - 1 bytes into buf, NUL-terminated. A line ends only at CR LF,
 // which is removed; a longer line comes back in pieces. Returns the byte count, -1 at end of file.

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/FaultReport.h"
 #include "platform/KitState.h"
 
 #ifndef VELMORA_INSTALLED_DATA
@@ -181,10 +183,17 @@ bool ReadData(const std::string& path, std::string& bytes) {
   const std::string resolved = ResolvePath(path);
   if (IsRegularFile(resolved)) {
     ReportRead(path, "a loose file");
-    return ReadLoose(resolved, bytes);
+    if (ReadLoose(resolved, bytes)) return true;
+    ReportFault("cannot open " + SystemReason(path));
+    return false;
   }
   // A loose folder of that name hides a member too, as it did before there was an archive.
-  if (IsDirectory(resolved) || !ReadMember(path, bytes)) return false;
+  const bool folder = IsDirectory(resolved);
+  if (folder || !ReadMember(path, bytes)) {
+    errno = folder ? EISDIR : ENOENT;
+    ReportFault("cannot open " + SystemReason(path));
+    return false;
+  }
   ReportRead(path, kArchiveName.c_str());
   return true;
 }
@@ -194,7 +203,9 @@ SDL_RWops* OpenData(const std::string& path) {
   const std::string resolved = ResolvePath(path);
   if (IsRegularFile(resolved)) {
     ReportRead(path, "a loose file");
-    return SDL_RWFromFile(resolved.c_str(), "rb");
+    SDL_RWops* file = SDL_RWFromFile(resolved.c_str(), "rb");
+    if (file == nullptr) ReportFault("cannot open " + path + ": " + SDL_GetError());
+    return file;
   }
   if (!ReadData(path, member->bytes)) return nullptr;
   SDL_RWops* rw = SDL_AllocRW();

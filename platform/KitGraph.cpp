@@ -1,6 +1,10 @@
 // Pictures: loading with the colour key, drawing with blend modes, boxes and colours.
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/FaultReport.h"
 #include "platform/Kit.h"
 #include "platform/KitData.h"
 #include "platform/KitState.h"
@@ -23,12 +27,62 @@ SDL_Surface* KeyedCopy(SDL_Surface* source, const Uint8 r, const Uint8 g, const 
   SDL_LockSurface(keyed);
   const Uint32 rgbKey = (static_cast<Uint32>(r) << 16) | (static_cast<Uint32>(g) << 8) | b;
   for (int y = 0; y < keyed->h; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(keyed->pixels) + y * keyed->pitch);
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(keyed->pixels) + static_cast<size_t>(y) * static_cast<size_t>(keyed->pitch));
     for (int x = 0; x < keyed->w; ++x)
       if ((row[x] & 0x00FFFFFFu) == rgbKey) row[x] = rgbKey;  // alpha 0
   }
   SDL_UnlockSurface(keyed);
   return keyed;
+}
+
+// The largest side a picture may have: what the renderer can hold as one texture, and never
+// more than 8192 pixels, so a damaged header cannot make the game decode gigabytes.
+int LargestSide() {
+  constexpr int kLimit = 8192;
+  SDL_RendererInfo info{};
+  const kit::State& s = kit::Get();
+  if (s.renderer == nullptr || SDL_GetRendererInfo(s.renderer, &info) != 0) return kLimit;
+  int side = kLimit;
+  if (info.max_texture_width > 0) side = std::min(side, info.max_texture_width);
+  if (info.max_texture_height > 0) side = std::min(side, info.max_texture_height);
+  return side;
+}
+
+// The size a PNG or BMP file claims in its header, read before anything is decoded (the stream
+// is put back at its start); false for other formats and for files too short to tell.
+bool HeaderSize(SDL_RWops* file, long long* width, long long* height) {
+  unsigned char h[26] = {};
+  const size_t got = SDL_RWread(file, h, 1, sizeof h);
+  SDL_RWseek(file, 0, RW_SEEK_SET);
+  const auto big = [&](const int at) {
+    return (static_cast<long long>(h[at]) << 24) | (h[at + 1] << 16) | (h[at + 2] << 8) | h[at + 3];
+  };
+  const auto little = [&](const int at, const int bytes) {
+    unsigned long v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | h[at + i];
+    return bytes == 2 ? static_cast<long long>(static_cast<int16_t>(v)) : static_cast<long long>(static_cast<int32_t>(v));
+  };
+  if (got >= 24 && h[0] == 0x89 && h[1] == 'P' && h[2] == 'N' && h[3] == 'G') {
+    *width = big(16);
+    *height = big(20);
+    return true;
+  }
+  if (got >= 26 && h[0] == 'B' && h[1] == 'M') {
+    const int bytes = little(14, 4) == 12 ? 2 : 4;  // the oldest header keeps 16-bit sizes
+    *width = std::llabs(little(18, bytes));
+    *height = std::llabs(little(18 + bytes, bytes));  // negative for top-down rows
+    return true;
+  }
+  return false;
+}
+
+// False, with the reason reported, when the picture is larger than the game will hold.
+bool SizeAllowed(const char* path, const long long width, const long long height) {
+  const int side = LargestSide();
+  if (width <= side && height <= side) return true;
+  ReportFault(std::string(path) + ": " + std::to_string(width) + "x" + std::to_string(height) +
+              " pixels, larger than " + std::to_string(side) + "x" + std::to_string(side) + "; not loaded");
+  return false;
 }
 
 void DestroyPicture(kit::Picture& p) {
@@ -82,8 +136,23 @@ void ShutdownPictures() {
 int LoadGraph(const char* path, const int /*notUse3D*/) {
   kit::State& s = kit::Get();
   if (!s.initialised || path == nullptr) return -1;
-  SDL_Surface* surface = IMG_Load_RW(kit::OpenData(path), 1);
-  if (surface == nullptr) return -1;
+  SDL_RWops* file = kit::OpenData(path);
+  if (file == nullptr) return -1;  // said why already
+  long long claimedWidth = 0, claimedHeight = 0;
+  if (HeaderSize(file, &claimedWidth, &claimedHeight) && !SizeAllowed(path, claimedWidth, claimedHeight)) {
+    SDL_RWclose(file);
+    return -1;
+  }
+  SDL_Surface* surface = IMG_Load_RW(file, 1);
+  if (surface == nullptr) {
+    ReportFault(std::string(path) + ": cannot decode: " + IMG_GetError());
+    return -1;
+  }
+  // Formats whose header was not read are held to the same limit once decoded.
+  if (!SizeAllowed(path, surface->w, surface->h)) {
+    SDL_FreeSurface(surface);
+    return -1;
+  }
   auto picture = std::make_unique<kit::Picture>();
   picture->width = surface->w;
   picture->height = surface->h;
@@ -97,6 +166,7 @@ int LoadGraph(const char* path, const int /*notUse3D*/) {
     picture->opaque = SDL_CreateTextureFromSurface(s.renderer, surface);
     if (picture->keyed != nullptr) SDL_SetTextureBlendMode(picture->keyed, SDL_BLENDMODE_BLEND);
     if (picture->keyed == nullptr || picture->opaque == nullptr) {
+      ReportFault(std::string(path) + ": cannot be drawn: " + SDL_GetError());
       DestroyPicture(*picture);
       SDL_FreeSurface(surface);
       return -1;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/FaultReport.h"
 #include "platform/Kit.h"
 #include "platform/KitData.h"
 #include "platform/KitState.h"
@@ -123,8 +124,15 @@ void ShutdownSound() {
 int LoadSoundMem(const char* path, const int /*bufferNum*/, const int /*unionHandle*/) {
   kit::State& s = kit::Get();
   if (!s.initialised || !s.audioOpen || path == nullptr) return -1;
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(kit::OpenData(path), 1);
-  if (chunk == nullptr) return -1;
+  // The match simulator hears nothing and runs without the game's media on purpose.
+  if (s.headless && s.driverOptions.nullRenderer) return -1;
+  SDL_RWops* file = kit::OpenData(path);
+  if (file == nullptr) return -1;  // said why already
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 1);
+  if (chunk == nullptr) {
+    ReportFault(std::string(path) + ": cannot decode: " + Mix_GetError());
+    return -1;
+  }
   auto data = std::make_shared<kit::SoundData>();
   data->chunk = chunk;
   data->path = path;

@@ -10,7 +10,8 @@
 namespace testdriver {
 
 struct Options {
-  // No picture is uploaded or drawn and nothing is recorded: for the match simulator.
+  // No picture is uploaded or drawn, no sound is decoded and nothing is recorded: for the match
+  // simulator.
   bool nullRenderer = false;
   // Keep a record of draws and sounds (tests read them).
   bool record = true;

@@ -1,37 +1,77 @@
 #include "save/SaveData.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
+
+#include "platform/FaultReport.h"
 
 const char* SaveData::path = "save000.sav";
 uint8_t SaveData::flags[SaveData::kFlagCount] = {};
 
+std::string SaveData::writeFault;
+
 void SaveData::Load() {
   std::FILE* f = std::fopen(path, "rb");
-  if (f == nullptr) return;
-  for (int i = 0; i < kFlagCount; ++i) {
+  // No file yet is the first run, not a fault.
+  if (f == nullptr && errno != ENOENT) ReportFault("cannot read " + SystemReason(path));
+  for (int i = 0; f != nullptr && i < kFlagCount; ++i) {
     const int c = std::fgetc(f);
-    if (c == EOF) break;
-    flags[i] = static_cast<uint8_t>(c);
+    if (c == EOF) {
+      if (std::ferror(f) != 0) ReportFault("cannot read " + SystemReason(path));
+      break;
+    }
+    // Only 1 unlocks: a stray byte of a damaged file must not open a scene.
+    flags[i] = c == 1 ? 1 : 0;
   }
-  std::fclose(f);
+  if (f != nullptr) std::fclose(f);
+  ProbeWrite();
+}
+
+void SaveData::ProbeWrite() {
+  // The temporary file Save writes first must be possible, and no folder may stand where the
+  // file goes; the probe leaves nothing behind.
+  const std::string temporary = std::string(path) + ".tmp";
+  struct stat info {};
+  if (stat(path, &info) == 0 && S_ISDIR(info.st_mode)) {
+    errno = EISDIR;
+    return NoteWriteFault();
+  }
+  const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+  if (fd < 0 && errno != EEXIST) return NoteWriteFault();
+  if (fd >= 0) {
+    close(fd);
+    unlink(temporary.c_str());
+  }
+}
+
+void SaveData::NoteWriteFault() {
+  writeFault = SystemReason(path);
+  ReportFault("cannot write " + writeFault);
 }
 
 bool SaveData::Save() {
   const std::string temporary = std::string(path) + ".tmp";
   std::FILE* f = std::fopen(temporary.c_str(), "wb");
-  if (f == nullptr) return false;
+  if (f == nullptr) {
+    NoteWriteFault();
+    return false;
+  }
   bool ok = std::fwrite(flags, 1, kFlagCount, f) == static_cast<size_t>(kFlagCount);
   ok = std::fflush(f) == 0 && ok;
   ok = fsync(fileno(f)) == 0 && ok;
   ok = std::fclose(f) == 0 && ok;
   // Only a complete file replaces the old one.
   if (!ok || std::rename(temporary.c_str(), path) != 0) {
+    NoteWriteFault();
     std::remove(temporary.c_str());
     return false;
   }
+  writeFault.clear();
   return true;
 }
 

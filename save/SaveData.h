@@ -3,13 +3,15 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 class SaveData {
  public:
   static constexpr int kFlagCount = 10;
 
-  // Reads the file once at start: the bytes present are used, missing ones keep their value,
-  // extra ones are ignored; a missing file leaves every flag as it is.
+  // Reads the file once at start: the bytes present are used (1 unlocks, any other byte reads
+  // as 0), missing ones keep their value, extra ones are ignored; a missing file leaves every
+  // flag as it is. Then checks that the file can be written (see WriteFault).
   static void Load();
   // Writes all ten flags. The bytes go to a temporary file in the same folder that is then
   // renamed over the save file, so a failed or interrupted write leaves the old file whole.
@@ -23,7 +25,13 @@ class SaveData {
   static const uint8_t* Flags() { return flags; }
   // The file both operations use; tests point it elsewhere.
   static const char* path;
+  // "path: reason" while progress cannot be written (found at Load or by a failed Save), ""
+  // otherwise; the title tells the player.
+  static const std::string& WriteFault() { return writeFault; }
 
  private:
+  static void ProbeWrite();
+  static void NoteWriteFault();
   static uint8_t flags[kFlagCount];
+  static std::string writeFault;
 };

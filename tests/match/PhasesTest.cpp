@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/CardTable.h"
 #include "match/Kartova_Observer_Act.h"
 #include "match/Kartova_Observer_Buy.h"
 #include "match/Kartova_Observer_End.h"
@@ -127,6 +128,27 @@ TEST(StartPhase, DealsTenCardsAndAHandOfFiveToEveryPlayer) {
   EXPECT_FALSE(t.board->players.players[1]->showZones);
   EXPECT_EQ(start.NextScene(), 3);
   EXPECT_EQ(t.board->phaseBanner.handle, Picture("cg_ph", 0));
+}
+
+// Every number of the table at the edge of int: read back into range, so the first hands add up
+// without overflow (the sanitizer build turns an overflow into a failure).
+TEST(StartPhase, AnExtremeTableStartsTheMatchWithCountsInRange) {
+  std::string cards;
+  for (int id = 0; id < 16; ++id)
+    cards += std::to_string(id) + ",0," + (id % 2 == 0 ? "2147483647" : "-2147483648") +
+             ",2147483647,2147483647,2147483647,2147483647,2147483647,2147483647\r\n";
+  TableFixture t(cards);
+  t.board->opponents = {{1, 0}, {2, 0}, {3, 0}};
+  t.board->matchStarted = true;
+  Kartova_Observer_Start start(t.board.get());
+  testdriver::SetKey(testsupport::kLeftCtrl, true);
+  ASSERT_GT(RunPhase(t, start), 0);
+  for (const auto& p : t.board->players.players) {
+    EXPECT_EQ(p->hand.Count(), 5);
+    EXPECT_EQ(p->resource, 5 * CardTable::kMaxCount);
+    EXPECT_GE(p->victoryPoints, 0);
+    EXPECT_LE(p->victoryPoints, 10 * CardTable::kMaxCount);
+  }
 }
 
 class TurnTest : public ::testing::Test {

@@ -1,7 +1,10 @@
 // The runner: what each command tells it, jumps, and conditional blocks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "novel/NovelFixture.h"
+#include "platform/FaultReport.h"
 #include "system/SystemContext.h"
 
 namespace noveltest {
@@ -76,28 +79,43 @@ TEST_F(NovelRunner, JumpReportsWhetherItCouldPosition) {
   EXPECT_EQ(fresh.Jump("", ""), 1);                            // within the current script
 }
 
-// A "jump" tag is followed by the runner's advance, so a missing label skips the file's first
-// command; a host's jump is not, so the first command runs.
-TEST_F(NovelRunner, TagJumpsAdvancePastTheCommandFound) {
-  Start(CrLf({
-      "[flag target=hits val=1]",
-      "[if target=hits val=2]",
-      "[flag target=done val=1]",
-      "[s]",
-      "[endif]",
-      "[flag target=hits val=2]",
-      "[jump target=nope]",
-  }));
-  Frames(2);
-  EXPECT_EQ(Flag("hits"), 2);
-  EXPECT_EQ(Flag("done"), 1);
-  // From the top, the first command sets hits back to 1, so the block is skipped this time.
-  Engine().SetFlag("done", 0);
-  ASSERT_EQ(Engine().Jump("nope", ""), 1);
+// A jump to a label that is not there is reported and ends the story where it stands, instead
+// of starting the file over; running past the last command without "end" ends it too.
+TEST_F(NovelRunner, AMissingLabelOrTheLastCommandEndsTheStory) {
+  struct EndCase {
+    const char* name;
+    std::vector<std::string> script;
+    const char* report;  // nullptr: none expected
+  };
+  const EndCase cases[] = {
+      {"TagJump", {"[flag target=hits val=1]", "[jump target=nope]", "[flag target=after val=1]"},
+       "data/script/case0.txt: no label *nope; the story ends here"},
+      {"ChoiceToAnotherFile", {"[flag target=hits val=1]", "[jump target=gone storage=data/script/case1.txt]"},
+       "data/script/case1.txt: no label *gone; the story ends here"},
+      {"NoEnd", {"[flag target=hits val=1]"}, nullptr},
+      {"Empty", {}, nullptr},
+      {"NoEndifAtTheEnd", {"[flag target=hits val=1]", "[if target=a val=1]", "[flag target=after val=1]"}, nullptr},
+  };
+  std::vector<std::string> scripts;
+  for (const EndCase& c : cases) scripts.push_back(CrLf(c.script));
+  StartCases(scripts);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    BeginCase(i);
+    Frames(3);
+    EXPECT_TRUE(Engine().ended) << cases[i].name;
+    EXPECT_LE(Flag("hits"), 1) << cases[i].name;  // never ran twice
+    EXPECT_EQ(Flag("after"), -1) << cases[i].name;
+    if (cases[i].report != nullptr) {
+      const auto& faults = ReportedFaults();
+      EXPECT_NE(std::find(faults.begin(), faults.end(), cases[i].report), faults.end()) << cases[i].name;
+    }
+  }
+  // A host's jump to a missing label does the same.
+  BeginCase(2);
+  ASSERT_EQ(Engine().Jump("nowhere", ""), 1);
   Frame();
-  EXPECT_EQ(Flag("done"), 0);
-  Frame();
-  EXPECT_EQ(Flag("done"), 1);
+  EXPECT_TRUE(Engine().ended);
+  EXPECT_EQ(Flag("hits"), -1);
 }
 
 TEST_F(NovelRunner, JumpsToTheLabelInAnotherFileAndStaysThere) {

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "support/TestEnvironment.h"
@@ -33,8 +34,30 @@ TEST(VelmoraScript, ShippedScriptsCheckClean) {
   EXPECT_EQ(run.status, 0);
 }
 
+// The scripts the game starts by itself, each ending at once.
+void WriteRequiredScripts() {
+  for (const char* name : {"prolouge.txt", "explain.txt", "reward.txt", "memory_01.txt", "memory_02.txt"})
+    testsupport::WriteFile(std::string("data/script/") + name, "[end]\r\n");
+}
+
+TEST(VelmoraScript, ReportsMissingScriptsTheGameStarts) {
+  testsupport::EnterTempDataDir();
+  WriteRequiredScripts();
+  std::filesystem::remove("data/script/prolouge.txt");
+  std::filesystem::remove("data/script/reward.txt");
+  std::filesystem::create_directory("data/script/reward.txt");
+  std::filesystem::remove("data/script/memory_02.txt");
+  const ToolRun run = VelmoraScript("check data/script");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out,
+            "data/script/prolouge.txt:1: missing: the game plays this script\n"
+            "data/script/reward.txt:1: a folder stands where the game reads this script\n"
+            "data/script/memory_02.txt:1: missing: the game plays this script\n");
+}
+
 TEST(VelmoraScript, ReportsEachKindOfMistakeWithItsLine) {
   testsupport::EnterTempDataDir();
+  WriteRequiredScripts();
   testsupport::WriteFile("data/graphic/here.png", "x");
   testsupport::WriteFile("data/sound/BGM/tune.ogg", "x");
   testsupport::WriteFile("data/script/a.txt",
@@ -75,6 +98,7 @@ TEST(VelmoraScript, FindsStoriesThatRunOffTheirEnd) {
       {"*top\r\n[jump target=top]", false},
   };
   testsupport::EnterTempDataDir();
+  WriteRequiredScripts();
   for (const Case& c : cases) {
     testsupport::WriteFile("data/script/t.txt", c.script);
     const ToolRun run = VelmoraScript("check data/script");

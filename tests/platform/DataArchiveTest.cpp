@@ -117,8 +117,12 @@ TEST_P(DataArchiveMissing, ReadsAsAMissingFile) {
   FILEINFO info{};
   EXPECT_EQ(FileRead_findFirst("data/script/*.txt", &info), -1);
   const std::string errors = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), GetParam().stderrLines) << errors;
-  EXPECT_EQ(errors.find("data.dat") != std::string::npos, GetParam().stderrLines > 0) << errors;
+  // Each file found nowhere is named once as missing; only the archive's own trouble names it.
+  EXPECT_NE(errors.find("velmora: cannot open data/script/a.txt: No such file or directory\n"), std::string::npos)
+      << errors;
+  int archiveLines = 0;
+  for (size_t at = errors.find("data.dat"); at != std::string::npos; at = errors.find("data.dat", at + 1)) ++archiveLines;
+  EXPECT_EQ(archiveLines, GetParam().stderrLines) << errors;
 }
 
 INSTANTIATE_TEST_SUITE_P(

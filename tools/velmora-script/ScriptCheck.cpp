@@ -4,6 +4,7 @@
 
 Findings CheckScripts(const ScriptFolder& folder) {
   Findings all;
+  CheckRequired(folder, all);
   for (const ScriptFile& file : folder.files) {
     Findings found;
     CheckText(file, found);

@@ -26,5 +26,9 @@ void CheckTargets(const ScriptFolder& folder, const ScriptFile& file, Findings& 
 // "end" (every host waits for "end", so the story would never give control back).
 void CheckFlow(const ScriptFile& file, Findings& out);
 
-// Every check over every file: findings in file order, then line order.
+// The scripts the game starts itself (the stories, the reward, the album's replays) that are
+// missing, or have a folder in their place.
+void CheckRequired(const ScriptFolder& folder, Findings& out);
+
+// The required scripts, then every check over every file: findings in file order, then line order.
 Findings CheckScripts(const ScriptFolder& folder);

@@ -1,0 +1,42 @@
+#include "platform/FaultReport.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <set>
+
+namespace {
+
+struct Reported {
+  std::set<std::string> seen;
+  std::vector<std::string> order;
+  bool full = false;
+};
+
+Reported& Faults() {
+  static Reported reported;
+  return reported;
+}
+
+}  // namespace
+
+// Enough for every file of a wholly damaged installation; past it a run that meets ever new
+// faults (a script naming endless missing pictures) stops keeping them.
+constexpr size_t kMostFaults = 1000;
+
+void ReportFault(const std::string& what) {
+  Reported& r = Faults();
+  if (r.seen.size() >= kMostFaults) {
+    if (!r.full) std::fprintf(stderr, "velmora: more faults than %zu; no more are told\n", kMostFaults);
+    r.full = true;
+    return;
+  }
+  if (!r.seen.insert(what).second) return;
+  r.order.push_back(what);
+  std::fprintf(stderr, "velmora: %s\n", what.c_str());
+  std::fflush(stderr);
+}
+
+std::string SystemReason(const std::string& path) { return path + ": " + std::strerror(errno); }
+
+const std::vector<std::string>& ReportedFaults() { return Faults().order; }

@@ -1,0 +1,18 @@
+// One line on standard error for every input the game could not use and goes on without, so a
+// player with a damaged installation (or whoever helps them) learns why a picture, a table row,
+// a script or their progress is missing. Plain C++: game code may call it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Prints "velmora: " + what on standard error, once per run for the same text: a fault met
+// every frame is reported the first time only. After 1000 distinct faults a last line says
+// that no more are told.
+void ReportFault(const std::string& what);
+
+// "path: reason" for the last failed system call (errno), the form file faults are told in.
+std::string SystemReason(const std::string& path);
+
+// Every distinct fault reported so far, in order (tests and tools read them).
+const std::vector<std::string>& ReportedFaults();
