@@ -24,6 +24,33 @@ SDL_Rect Letterbox(const int outW, const int outH, const int w, const int h) {
   return r;
 }
 
+// Whatever the screen shows may be gone or out of place after these: the next frame is presented
+// even when it is drawn like the last.
+void NoteWindowEvent(const SDL_Event& event) {
+  kit::State& s = kit::Get();
+  if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+    // The back buffer's pixels are lost: the frame is drawn again from its record.
+    s.clearPending = true;
+    s.renderedOps = 0;
+    s.forcePresent = true;
+    return;
+  }
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_MOVED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+      s.forcePresent = true;
+      break;
+    default:
+      break;
+  }
+}
+
 void SetWindowIcon(SDL_Window* window) {
   SDL_Surface* icon = IMG_Load(kit::ResolvePath("data/graphic/icon.png").c_str());
   if (icon == nullptr) return;
@@ -152,6 +179,7 @@ int DxLib_End() {
 int ProcessMessage() {
   kit::State& s = kit::Get();
   if (!s.initialised) return -1;
+  kit::BeginInputFrame();
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
     if (event.type == SDL_QUIT) {
@@ -162,7 +190,12 @@ int ProcessMessage() {
       if (s.window != nullptr) {
         const bool full = (SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
         SDL_SetWindowFullscreen(s.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        s.forcePresent = true;
       }
+    } else if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
+               event.type == SDL_RENDER_DEVICE_RESET) {
+      NoteWindowEvent(event);
+      if (!s.headless) kit::HandleInputEvent(event);
     } else if (!s.headless) {
       kit::HandleInputEvent(event);
     }
@@ -176,8 +209,16 @@ int ScreenFlip() {
   kit::State& s = kit::Get();
   if (!s.initialised) return -1;
   ++s.flipCount;
+  // A frame drawn exactly like the one on the screen is neither rendered nor presented.
+  const bool present = s.forcePresent || !(s.frame == s.presented);
+  if (present) {
+    s.presented = s.frame;
+    s.forcePresent = false;
+    ++s.presentCount;
+  }
   if (s.headless) return 0;  // the test clock paces a headless run; nothing is shown
-  if (s.renderer != nullptr) {
+  if (present && s.renderer != nullptr) {
+    kit::FlushDraws();
     SDL_SetRenderTarget(s.renderer, nullptr);
     SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
     SDL_RenderClear(s.renderer);
@@ -187,18 +228,19 @@ int ScreenFlip() {
     SDL_RenderCopy(s.renderer, s.backBuffer, nullptr, &dst);
     SDL_RenderPresent(s.renderer);
     SDL_SetRenderTarget(s.renderer, s.backBuffer);
-    if (s.timing && s.flipCount <= 6) {
+    if (s.timing && s.presentCount <= 6) {
       // Start-up timing for whoever measures it: time from process start to each early present.
       SDL_RendererInfo info{};
       SDL_GetRendererInfo(s.renderer, &info);
-      std::fprintf(stderr, "velmora: frame %d presented at %.1f ms (%s%s)\n", s.flipCount,
+      std::fprintf(stderr, "velmora: frame %d presented at %.1f ms (%s%s)\n", s.presentCount,
                    static_cast<double>(SDL_GetPerformanceCounter() - s.processStartTicks) * 1000.0 /
                        static_cast<double>(SDL_GetPerformanceFrequency()),
                    info.name, s.vsync ? ", vsync" : "");
     }
   }
   // Pace at the refresh rate: vsync blocks in the present when the display has it; where it does
-  // not (Xvfb, software rendering) the frame sleeps out the rest of its period, never spinning.
+  // not (Xvfb, software rendering, a frame with nothing new to present) the frame sleeps out the
+  // rest of its period, never spinning.
   const Uint64 freq = SDL_GetPerformanceFrequency();
   const Uint64 period = freq / static_cast<Uint64>(s.refreshRate);
   const Uint64 deadline = s.lastFlipTicks + period;
@@ -215,10 +257,10 @@ int ScreenFlip() {
 int ClearDrawScreen() {
   kit::State& s = kit::Get();
   if (!s.initialised) return -1;
-  s.draws.clear();
-  if (s.renderer == nullptr) return 0;
-  SDL_SetRenderTarget(s.renderer, s.backBuffer);
-  SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
-  return SDL_RenderClear(s.renderer) == 0 ? 0 : -1;
+  // The clear happens when the frame is rendered; until then the back buffer keeps the picture
+  // on the screen.
+  s.frame.Clear();
+  s.renderedOps = 0;
+  s.clearPending = true;
+  return 0;
 }
