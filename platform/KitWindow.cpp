@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 #include "platform/Kit.h"
 #include "platform/KitInput.h"
@@ -50,6 +51,11 @@ void NoteWindowEvent(const SDL_Event& event) {
       break;
   }
 }
+
+// The software renderer draws into the window's surface, which SDL would otherwise back with an
+// OpenGL texture: on a machine without a GPU that loads the whole software GL stack (some 70 MB)
+// and costs more CPU per present than the game itself. The user's own setting still wins.
+void KeepSoftwareFramebuffer() { SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT); }
 
 void SetWindowIcon(SDL_Window* window) {
   SDL_Surface* icon = IMG_Load(kit::ResolvePath("data/graphic/icon.png").c_str());
@@ -116,9 +122,13 @@ int DxLib_Init() {
     const Uint32 rendererFlags =
         s.headless ? SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE
                    : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE;
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (s.headless || (driver != nullptr && SDL_strcasecmp(driver, "software") == 0)) KeepSoftwareFramebuffer();
     s.renderer = SDL_CreateRenderer(s.window, -1, rendererFlags);
-    if (s.renderer == nullptr && !s.headless)
+    if (s.renderer == nullptr && !s.headless) {
+      KeepSoftwareFramebuffer();
       s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
     if (s.renderer != nullptr)
       s.backBuffer = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                        s.width, s.height);
@@ -232,10 +242,11 @@ int ScreenFlip() {
       // Start-up timing for whoever measures it: time from process start to each early present.
       SDL_RendererInfo info{};
       SDL_GetRendererInfo(s.renderer, &info);
-      std::fprintf(stderr, "velmora: frame %d presented at %.1f ms (%s%s)\n", s.presentCount,
+      // The CPU time beside it tells what a quiet machine would see when this one is busy.
+      std::fprintf(stderr, "velmora: frame %d presented at %.1f ms, %.1f ms of CPU (%s%s)\n", s.presentCount,
                    static_cast<double>(SDL_GetPerformanceCounter() - s.processStartTicks) * 1000.0 /
                        static_cast<double>(SDL_GetPerformanceFrequency()),
-                   info.name, s.vsync ? ", vsync" : "");
+                   static_cast<double>(std::clock()) * 1000.0 / CLOCKS_PER_SEC, info.name, s.vsync ? ", vsync" : "");
     }
   }
   // Pace at the refresh rate: vsync blocks in the present when the display has it; where it does
