@@ -33,9 +33,21 @@ SDL_Surface* KeyedCopy(SDL_Surface* source, const Uint8 r, const Uint8 g, const 
   return keyed;
 }
 
+// The picture as stored, for the one draw the see-through version cannot stand in for: blended
+// without transparency, where its key-colour pixels must show. Few pictures are ever drawn so,
+// so it is made from the file the first time one is, rather than kept for every picture.
+SDL_Texture* OpaqueTexture(kit::Picture& p) {
+  if (p.opaque != nullptr) return p.opaque;
+  SDL_Surface* surface = IMG_Load(kit::ResolvePath(p.path).c_str());
+  if (surface == nullptr) return p.keyed;
+  p.opaque = SDL_CreateTextureFromSurface(kit::Get().renderer, surface);
+  SDL_FreeSurface(surface);
+  return p.opaque != nullptr ? p.opaque : p.keyed;
+}
+
 void DestroyPicture(kit::Picture& p) {
   if (p.keyed != nullptr) SDL_DestroyTexture(p.keyed);
-  if (p.opaque != nullptr && p.opaque != p.keyed) SDL_DestroyTexture(p.opaque);
+  if (p.opaque != nullptr) SDL_DestroyTexture(p.opaque);
   p.keyed = p.opaque = nullptr;
 }
 
@@ -69,9 +81,9 @@ void RenderPicture(const DrawOp& op, std::string_view /*text*/) {
   Picture* p = FindPicture(op.handle);
   State& s = Get();
   if (p == nullptr) return;
-  SDL_Texture* texture = op.trans ? p->keyed : p->opaque;
-  if (texture == nullptr) return;
   const bool alpha = op.blendMode == DX_BLENDMODE_ALPHA;
+  SDL_Texture* texture = !op.trans && alpha && p->keyedAny ? OpaqueTexture(*p) : p->keyed;
+  if (texture == nullptr) return;
   SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(alpha ? op.blendParam : 255));
   SDL_SetTextureBlendMode(texture, op.trans || alpha ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
   const SDL_FRect dst{op.x, op.y, static_cast<float>(p->width), static_cast<float>(p->height)};
@@ -108,16 +120,16 @@ int LoadGraph(const char* path, const int /*notUse3D*/) {
   picture->height = surface->h;
   picture->path = path;
   if (s.renderer != nullptr) {
-    // Both versions are made now, with the key colour in force at load time. A picture without
-    // a pixel of the key colour draws the same either way, so it keeps one copy: drawn without
-    // blending, the see-through version shows its pixels as stored too.
+    // The see-through version is made now, with the key colour in force at load time. It serves
+    // opaque draws too: without blending it shows its pixels as stored, and a picture with no
+    // pixel of the key colour is the same either way.
     bool keyedAny = false;
     if (SDL_Surface* keyed = KeyedCopy(surface, s.transRed, s.transGreen, s.transBlue, &keyedAny)) {
       picture->keyed = SDL_CreateTextureFromSurface(s.renderer, keyed);
       SDL_FreeSurface(keyed);
     }
-    picture->opaque = keyedAny ? SDL_CreateTextureFromSurface(s.renderer, surface) : picture->keyed;
-    if (picture->keyed == nullptr || picture->opaque == nullptr) {
+    picture->keyedAny = keyedAny;
+    if (picture->keyed == nullptr) {
       DestroyPicture(*picture);
       SDL_FreeSurface(surface);
       return -1;

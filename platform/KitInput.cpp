@@ -2,6 +2,7 @@
 #include "platform/KitInput.h"
 
 #include <cstring>
+#include <vector>
 
 #include "platform/Kit.h"
 #include "platform/KitState.h"
@@ -147,7 +148,15 @@ void OfferInput(const InputChange& change) {
 
 void QueueInput(const InputChange& change) {
   if (change.id <= 0 || (change.kind == InputChange::Kind::Key && change.id >= 256)) return;
-  if (LatestDown(change) != change.down) Get().waitingInput.push_back(change);
+  if (LatestDown(change) == change.down) return;
+  State& s = Get();
+  // A held key released and held again before the next frame stays held: the game tests keys
+  // as held, and the driver's callers mean "still held" by it.
+  if (change.kind == InputChange::Kind::Key && change.down && IsDown(change)) {
+    std::erase_if(s.waitingInput, [&](const InputChange& w) { return SameInput(w, change); });
+    return;
+  }
+  s.waitingInput.push_back(change);
 }
 
 void BeginInputFrame() {
@@ -207,7 +216,11 @@ void HandleInputEvent(const SDL_Event& event) {
 }  // namespace kit
 
 int GetHitKeyStateAll(char* keyStates) {
-  const kit::State& s = kit::Get();
+  kit::State& s = kit::Get();
+  // A frame read without an event pump before it (the match simulator drives the context
+  // alone) still starts a frame of input.
+  if (!s.pumpedSinceRead) kit::BeginInputFrame();
+  s.pumpedSinceRead = false;
   // Copied first: reading the kit's array while writing the caller's, which may alias it, would
   // keep the compiler from doing all 256 keys at once (this runs every frame).
   Uint8 keys[256];

@@ -30,12 +30,13 @@ inline bool HandleIs(int handle, HandleKind kind) {
 }
 inline int HandleIndex(int handle) { return (handle & ((1 << kHandleKindShift) - 1)) - 1; }
 
-// A loaded picture. keyed has key-colour pixels see-through (alpha 0) and PNG alpha kept;
-// opaque draws every pixel as stored. Both are made at load so a frame never uploads; a picture
-// with no pixel of the key colour has one texture serving as both.
+// A loaded picture. keyed has key-colour pixels see-through (alpha 0) and PNG alpha kept, made at
+// load so a frame never uploads; it serves opaque draws too. opaque, the picture as stored, is
+// made only when a picture with key-colour pixels is first drawn blended without transparency.
 struct Picture {
   SDL_Texture* keyed = nullptr;
   SDL_Texture* opaque = nullptr;
+  bool keyedAny = false;  // some pixel had the key colour at load
   int width = 0;
   int height = 0;
   std::string path;
@@ -129,6 +130,7 @@ struct State {
   Uint8 keysChanged[256] = {};
   int buttonsChanged = 0;
   std::vector<InputChange> waitingInput;
+  bool pumpedSinceRead = false;  // ProcessMessage started this frame's input
 
   // files
   bool asyncFlag = false;

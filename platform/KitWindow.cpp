@@ -190,6 +190,7 @@ int ProcessMessage() {
   kit::State& s = kit::Get();
   if (!s.initialised) return -1;
   kit::BeginInputFrame();
+  s.pumpedSinceRead = true;
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
     if (event.type == SDL_QUIT) {

@@ -85,8 +85,8 @@ note_peak "$(stop_game)"
 start_game
 click 600 360 3            # the card game: the selection screen
 measure "selection screen"
-click 150 200 1            # the first rival
-click 700 550 6            # start: the deal, then the human's action phase
+click 150 160 2            # the first rival
+click 98 536 10           # start: the deal, then the human is to play
 measure "match (human to play)"
 note_peak "$(stop_game)"
 
