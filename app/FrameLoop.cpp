@@ -1,5 +1,7 @@
 #include "app/FrameLoop.h"
 
+#include <string>
+
 #include "app/SceneId.h"
 #include "platform/Kit.h"
 #include "save/SaveData.h"
@@ -18,6 +20,9 @@ int FrameLoop::Startup() {
   SetDrawScreen(DX_SCREEN_BACK);
   SetUseDXArchiveFlag(TRUE);
   SetDXArchiveExtension("dat");
+  // The save's place is settled once, before it is read; kept for the whole process.
+  static const std::string savePath = PlayerFilePath(SaveData::path);
+  SaveData::path = savePath.c_str();
   SystemContext::Instance();
   scene = factory(kSceneIni);
   return 0;

@@ -5,8 +5,8 @@
 // BMP and PNG pictures with a load-time colour key, alpha blending, filled boxes, anti-aliased
 // Shift-JIS text through fontconfig faces, Ogg Vorbis effects and looping music on many channels,
 // the keyboard by kit key codes, mouse position/buttons/click log, a millisecond clock, a seeded
-// random generator and CR LF line reading from files below the data folder.
-// FIXME: archive files ("dat") are accepted as a setting but never opened; loose files only.
+// random generator and CR LF line reading from files below the data folder, loose or from the
+// data archive "data.dat" (a zip) beside it; archives are always on, whatever the setting says.
 //
 // Handles are non-zero ints, tagged by kind so that one handle never names two things; a failed
 // picture, sound or font load returns -1 and a failed file open returns 0, and both may be passed
@@ -139,8 +139,10 @@ int GetNowCount();
 int GetRand(int max);
 
 // ---- files -------------------------------------------------------------------------------
-// Relative paths are found in the working directory, or, when it has no data folder, beside
-// the executable.
+// Relative paths are found in the working directory, or, when it has no data folder or archive,
+// beside the executable, then in the installed data folder. Below data/, a loose file is read
+// when there is one, otherwise the archive's member of that name; a missing or unreadable
+// archive reads as missing files (with one line on stderr when it is there but unreadable).
 int SetUseDXArchiveFlag(int flag);
 int SetDXArchiveExtension(const char* extension);
 // While TRUE, files opened are opened asynchronously.
@@ -178,3 +180,8 @@ int FileRead_findClose(int findHandle);
 std::string UserDataDir();
 // "$XDG_CONFIG_HOME/velmora" (default "~/.config/velmora"), made when missing; "" as above.
 std::string UserConfigDir();
+// Where the player's file name (no folder) is kept: the working directory when it already holds
+// that file or the game's data, or is the source tree of a game that is not installed;
+// otherwise UserDataDir(), or the working directory when that cannot be made. A name with a
+// folder is returned as it is.
+std::string PlayerFilePath(const char* name);

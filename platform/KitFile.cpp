@@ -1,13 +1,9 @@
-// Files: whole-file reads behind asynchronous-looking handles, CR LF lines and folder listing.
-#include <fnmatch.h>
-#include <sys/stat.h>
-
+// Files: whole-file reads behind asynchronous-looking handles, CR LF lines and folder listing;
+// where the bytes come from (loose file or archive) is KitData's business.
 #include <algorithm>
-#include <dirent.h>
-#include <fstream>
-#include <sstream>
 
 #include "platform/Kit.h"
+#include "platform/KitData.h"
 #include "platform/KitState.h"
 
 namespace kit {
@@ -35,6 +31,7 @@ bool IsReady(const File& f) { return Get().flipCount >= f.readyAtFlip; }
 void ShutdownFiles() {
   Get().files.clear();
   gListings.clear();
+  CloseDataArchive();
 }
 
 }  // namespace kit
@@ -73,14 +70,8 @@ int CheckHandleASyncLoad(const int handle) {
 
 int FileRead_open(const char* path, const int async) {
   kit::State& s = kit::Get();
-  std::ifstream in(kit::ResolvePath(path), std::ios::binary);
-  if (!in) return 0;
-  struct stat info {};
-  if (stat(kit::ResolvePath(path).c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return 0;
   auto file = std::make_unique<kit::File>();
-  std::ostringstream content;
-  content << in.rdbuf();
-  file->data = content.str();
+  if (path == nullptr || !kit::ReadData(path, file->data)) return 0;
   if ((async != FALSE || s.asyncFlag) && s.headless) file->readyAtFlip = s.flipCount + s.asyncDelayFrames;
   s.files.push_back(std::move(file));
   return kit::MakeHandle(kit::HandleKind::File, static_cast<int>(s.files.size()) - 1);
@@ -121,23 +112,8 @@ int FileRead_findFirst(const char* pattern, FILEINFO* info) {
   const size_t slash = full.rfind('/');
   const std::string folder = slash == std::string::npos ? "." : full.substr(0, slash);
   const std::string mask = slash == std::string::npos ? full : full.substr(slash + 1);
-  const std::string resolved = kit::ResolvePath(folder);
-  DIR* dir = opendir(resolved.c_str());
-  if (dir == nullptr) return -1;
   auto listing = std::make_unique<kit::Listing>();
-  while (const dirent* entry = readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (name == "." || name == ".." || name.size() >= sizeof(FILEINFO::Name)) continue;
-    if (fnmatch(mask.c_str(), name.c_str(), 0) != 0) continue;
-    struct stat st {};
-    stat((resolved + "/" + name).c_str(), &st);
-    FILEINFO fi{};
-    name.copy(fi.Name, name.size());
-    fi.DirFlag = S_ISDIR(st.st_mode) ? 1 : 0;
-    fi.Size = static_cast<long long>(st.st_size);
-    listing->entries.push_back(fi);
-  }
-  closedir(dir);
+  listing->entries = kit::ListData(folder, mask);
   if (listing->entries.empty()) return -1;
   // Sorted, so every run loads in the same order whatever the file system returns.
   std::sort(listing->entries.begin(), listing->entries.end(),

@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 
 #include "platform/Kit.h"
+#include "platform/KitData.h"
 #include "platform/KitState.h"
 
 namespace {
@@ -38,7 +39,7 @@ SDL_Surface* KeyedCopy(SDL_Surface* source, const Uint8 r, const Uint8 g, const 
 // so it is made from the file the first time one is, rather than kept for every picture.
 SDL_Texture* OpaqueTexture(kit::Picture& p) {
   if (p.opaque != nullptr) return p.opaque;
-  SDL_Surface* surface = IMG_Load(kit::ResolvePath(p.path).c_str());
+  SDL_Surface* surface = IMG_Load_RW(kit::OpenData(p.path), 1);
   if (surface == nullptr) return p.keyed;
   p.opaque = SDL_CreateTextureFromSurface(kit::Get().renderer, surface);
   SDL_FreeSurface(surface);
@@ -113,7 +114,7 @@ void ShutdownPictures() {
 int LoadGraph(const char* path, const int /*notUse3D*/) {
   kit::State& s = kit::Get();
   if (!s.initialised || path == nullptr) return -1;
-  SDL_Surface* surface = IMG_Load(kit::ResolvePath(path).c_str());
+  SDL_Surface* surface = IMG_Load_RW(kit::OpenData(path), 1);
   if (surface == nullptr) return -1;
   auto picture = std::make_unique<kit::Picture>();
   picture->width = surface->w;

@@ -3,13 +3,12 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <fstream>
-#include <iterator>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 #include "platform/Kit.h"
+#include "platform/KitData.h"
 #include "platform/KitState.h"
 
 namespace kit {
@@ -155,9 +154,8 @@ int LoadSoundMem(const char* path, const int /*bufferNum*/, const int /*unionHan
   kit::State& s = kit::Get();
   if (!s.initialised || !s.audioOpen || path == nullptr) return -1;
   // The file is read now, so a missing one fails at once; the decode goes to a worker.
-  std::ifstream in(kit::ResolvePath(path), std::ios::binary);
-  if (!in) return -1;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string bytes;
+  if (!kit::ReadData(path, bytes)) return -1;
   if (bytes.empty()) return -1;
   auto data = std::make_shared<kit::SoundData>();
   data->path = path;

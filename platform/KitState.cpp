@@ -1,11 +1,8 @@
 #include "platform/KitState.h"
 
 #include <iconv.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 
 namespace kit {
 
@@ -46,35 +43,6 @@ std::string SjisToUtf8(const char* text, const size_t length) {
   }
   out.resize(out.size() - outLeft);
   return out;
-}
-
-namespace {
-
-bool IsDirectory(const std::string& path) {
-  struct stat info {};
-  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-// The folder the game's data/ lives in: the working directory when it has one, otherwise the
-// executable's folder, so the game starts from anywhere.
-std::string FindDataRoot() {
-  if (IsDirectory("data")) return "";
-  char exe[PATH_MAX] = {};
-  const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-  if (n <= 0) return "";
-  std::string dir(exe, static_cast<size_t>(n));
-  const size_t slash = dir.rfind('/');
-  if (slash == std::string::npos) return "";
-  dir.resize(slash + 1);
-  return IsDirectory(dir + "data") ? dir : "";
-}
-
-}  // namespace
-
-std::string ResolvePath(const std::string& path) {
-  if (path.empty() || path[0] == '/') return path;
-  static const std::string root = FindDataRoot();
-  return root + path;
 }
 
 void RecordDraw(const DrawOp& op, const std::string_view text) {

@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "platform/Kit.h"
+#include "platform/KitData.h"
 #include "platform/KitInput.h"
 #include "platform/KitState.h"
 
@@ -58,7 +59,7 @@ void NoteWindowEvent(const SDL_Event& event) {
 void KeepSoftwareFramebuffer() { SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT); }
 
 void SetWindowIcon(SDL_Window* window) {
-  SDL_Surface* icon = IMG_Load(kit::ResolvePath("data/graphic/icon.png").c_str());
+  SDL_Surface* icon = IMG_Load_RW(kit::OpenData("data/graphic/icon.png"), 1);
   if (icon == nullptr) return;
   SDL_SetWindowIcon(window, icon);
   SDL_FreeSurface(icon);

@@ -175,6 +175,11 @@ std::vector<PictureCase> MenuCases() {
                                  {"graphic/album/mode0.png", 800, 600, {}, false, {}},
                                  {"graphic/album/mode1.png", 800, 600, {}, false, {}},
                                  {"graphic/album/mode2.png", 800, 600, {}, false, {}}};
+  // The desktop's icon at each size of the icon theme, drawn beside the data folder.
+  for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
+    const std::string size = std::to_string(side) + "x" + std::to_string(side);
+    cases.push_back({"../icons/hicolor/" + size + "/apps/velmora.png", side, side, {}, false, {}});
+  }
   const int counts[6][5] = {{5, 5, 6, 4, 5}, {10, 8, 8, 8, 4}, {1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}, {1, 0, 0, 0, 0}};
   for (int page = 1; page <= 6; ++page) {
     for (int slot = 0; slot < 5; ++slot) {

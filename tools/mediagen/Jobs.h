@@ -19,6 +19,12 @@ struct Context {
 
   // Full path of a file the game names "data/" + relative.
   std::string Out(const std::string& relative) const { return dataDir + "/" + relative; }
+  // Full path of the desktop's icon of size pixels: in the icon theme's layout, in icons/ beside
+  // the data folder, since the desktop finds it there and not among the game's data.
+  std::string ThemeIcon(const int size) const {
+    const std::string side = std::to_string(size);
+    return dataDir + "/../icons/hicolor/" + side + "x" + side + "/apps/velmora.png";
+  }
   // Full path of a registry picture: key + index (none for -1) + ".bmp".
   std::string Registry(const std::string& key, int index = -1) const {
     return Out("graphic/" + key + (index < 0 ? "" : std::to_string(index)) + ".bmp");

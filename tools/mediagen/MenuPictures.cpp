@@ -100,23 +100,34 @@ void MakeTitle(const Context& ctx) {
   p.SavePng(ctx.Out("graphic/title.png"), palette::kShadow);
 }
 
-void MakeIcon(const Context& ctx) {
-  Picture p(64, 64);
+// The icon is drawn on a 64-pixel grid and scaled, so every size shows the same picture.
+void MakeIcon(const int size, const std::string& path) {
+  Picture p(size, size);
   cairo_t* cr = p.Cr();
+  const double scale = size / 64.0;
+  cairo_scale(cr, scale, scale);
   cairo_translate(cr, 32, 32);
   cairo_rotate(cr, -0.18);
   cardart::DrawBack(cr, -20, -30, 40, 62);
   cairo_identity_matrix(cr);
+  cairo_scale(cr, scale, scale);
   shapes::Star(cr, 44, 46, 14, 6, 5);
   palette::kBrass.Use(cr);
   cairo_fill_preserve(cr);
   shapes::Stroke(cr, 1.5, palette::kBrassDark.Darker(0.3));
-  p.SavePngWithAlpha(ctx.Out("graphic/icon.png"));
+  p.SavePngWithAlpha(path);
 }
+
+// The sizes the desktop's icon theme gets.
+constexpr int kThemeIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 }  // namespace
 
 void AddMenuJobs(const Context& ctx, JobList& jobs) {
   jobs.push_back({"graphic/title.png", 40, [&ctx] { MakeTitle(ctx); }});
-  jobs.push_back({"graphic/icon.png", 1, [&ctx] { MakeIcon(ctx); }});
+  jobs.push_back({"graphic/icon.png", 1, [&ctx] { MakeIcon(64, ctx.Out("graphic/icon.png")); }});
+  for (const int size : kThemeIconSizes) {
+    const std::string path = ctx.ThemeIcon(size);
+    jobs.push_back({path, 1, [size, path] { MakeIcon(size, path); }});
+  }
 }

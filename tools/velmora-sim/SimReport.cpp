@@ -6,17 +6,23 @@
 
 namespace {
 
-std::string Joined(const std::vector<int>& values) {
+// Items joined by commas. Appended piece by piece: a "," + item temporary inserted at the front
+// makes GCC 12's optimiser report a false overlap (-Wrestrict) in Release builds.
+template <typename T, typename Label>
+std::string CommaJoined(const std::vector<T>& items, Label label) {
   std::string text;
-  for (size_t i = 0; i < values.size(); ++i) text += (i == 0 ? "" : ",") + std::to_string(values[i]);
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) text += ',';
+    text += label(items[i]);
+  }
   return text;
 }
 
-std::string SeatingText(const std::vector<SeatChoice>& seating) {
-  std::string text;
-  for (size_t i = 0; i < seating.size(); ++i) text += (i == 0 ? "" : ",") + SeatLabel(seating[i]);
-  return text;
+std::string Joined(const std::vector<int>& values) {
+  return CommaJoined(values, [](const int v) { return std::to_string(v); });
 }
+
+std::string SeatingText(const std::vector<SeatChoice>& seating) { return CommaJoined(seating, SeatLabel); }
 
 double Share(const int part, const int whole) { return whole == 0 ? 0.0 : 100.0 * part / whole; }
 
