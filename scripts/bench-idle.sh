@@ -73,7 +73,7 @@ peak_kb=0
 note_peak() { [ "$1" -gt "$peak_kb" ] && peak_kb=$1 || true; }
 
 start_game
-first_frame=$(sed -n 's/.*frame 1 presented at \([0-9.]*\) ms.*/\1/p' "$work/stderr" | head -1)
+first_frame=$(sed -n "s/.*frame 2 presented at \(.*\) (.*/\1/p" "$work/stderr" | head -1)
 measure "title"
 note_peak "$(stop_game)"
 
@@ -90,5 +90,5 @@ click 98 536 10           # start: the deal, then the human is to play
 measure "match (human to play)"
 note_peak "$(stop_game)"
 
-echo "title first frame           ${first_frame:-?} ms after start"
+echo "title first frame           ${first_frame:-?}"
 echo "peak resident memory        $((peak_kb / 1024)) MB (highest of the runs above)"
