@@ -147,21 +147,14 @@ int GetDrawStringWidthToHandle(const char* sjisText, const int len, const int fo
 
 int DrawFormatStringToHandle(const int x, const int y, const unsigned int colour, const int fontHandle,
                              const char* format, ...) {
-  const kit::State& s = kit::Get();
   if (kit::FindFont(fontHandle) == nullptr || format == nullptr) return -1;
   char text[1024];
   va_list args;
   va_start(args, format);
   std::vsnprintf(text, sizeof text, format, args);
   va_end(args);
-  kit::DrawOp op;
-  op.kind = kit::DrawOp::Kind::Text;
-  op.handle = fontHandle;
-  op.x = static_cast<float>(x);
-  op.y = static_cast<float>(y);
+  kit::DrawOp op = kit::NewDrawOp(kit::DrawOp::Kind::Text, fontHandle, static_cast<float>(x), static_cast<float>(y));
   op.colour = colour;
-  op.blendMode = s.blendMode;
-  op.blendParam = s.blendParam;
   kit::RecordDraw(op, text);
   return 0;
 }

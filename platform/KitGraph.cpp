@@ -54,15 +54,9 @@ void DestroyPicture(kit::Picture& p) {
 
 int Draw(const float x, const float y, const int handle, const int transFlag, const bool subPixel) {
   if (FindPicture(handle) == nullptr) return -1;
-  const kit::State& s = kit::Get();
-  kit::DrawOp op;
-  op.handle = handle;
-  op.x = x;
-  op.y = y;
+  kit::DrawOp op = kit::NewDrawOp(kit::DrawOp::Kind::Picture, handle, x, y);
   op.subPixel = subPixel;
   op.trans = transFlag != FALSE;
-  op.blendMode = s.blendMode;
-  op.blendParam = s.blendParam;
   kit::RecordDraw(op);
   return 0;
 }
@@ -187,18 +181,12 @@ int SetDrawBlendMode(const int mode, const int param) {
 }
 
 int DrawBox(const int x1, const int y1, const int x2, const int y2, const unsigned int colour, const int fillFlag) {
-  const kit::State& s = kit::Get();
-  if (!s.initialised) return -1;
-  kit::DrawOp op;
-  op.kind = kit::DrawOp::Kind::Box;
-  op.x = static_cast<float>(x1);
-  op.y = static_cast<float>(y1);
+  if (!kit::Get().initialised) return -1;
+  kit::DrawOp op = kit::NewDrawOp(kit::DrawOp::Kind::Box, 0, static_cast<float>(x1), static_cast<float>(y1));
   op.x2 = x2;
   op.y2 = y2;
   op.colour = colour;
   op.fill = fillFlag != FALSE;
-  op.blendMode = s.blendMode;
-  op.blendParam = s.blendParam;
   kit::RecordDraw(op);
   return 0;
 }

@@ -45,6 +45,18 @@ std::string SjisToUtf8(const char* text, const size_t length) {
   return out;
 }
 
+DrawOp NewDrawOp(const DrawOp::Kind kind, const int handle, const float x, const float y) {
+  const State& s = Get();
+  DrawOp op;
+  op.kind = kind;
+  op.handle = handle;
+  op.x = x;
+  op.y = y;
+  op.blendMode = s.blendMode;
+  op.blendParam = s.blendParam;
+  return op;
+}
+
 void RecordDraw(const DrawOp& op, const std::string_view text) {
   State& s = Get();
   if (s.renderer != nullptr || (s.headless && s.driverOptions.record)) s.frame.Add(op, text);

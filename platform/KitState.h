@@ -175,6 +175,8 @@ void ShutdownSound();
 int SoundLoadState(int handle);
 void ShutdownFiles();
 
+// A draw of the given kind at (x, y) with the blend mode now in force.
+DrawOp NewDrawOp(DrawOp::Kind kind, int handle, float x, float y);
 // Adds a draw to this frame's record (not for the match simulator's null renderer).
 void RecordDraw(const DrawOp& op, std::string_view text = {});
 // Renders what this frame recorded and the back buffer does not hold yet.
