@@ -1,17 +1,23 @@
 #include "app/FrameLoop.h"
 
+#include <cstring>
 #include <string>
 
 #include "app/SceneId.h"
 #include "platform/Kit.h"
 #include "save/SaveData.h"
+#include "system/InputEdges.h"
 #include "system/SystemContext.h"
 
 FrameLoop::FrameLoop(const SceneFactory sceneFactory) : factory(sceneFactory) {}
 
 int FrameLoop::Startup() {
-  ChangeWindowMode(TRUE);
+  // The window opens as the player left it.
+  settingsPath = Settings::DefaultPath();
+  if (!settingsPath.empty()) settingsSaved.Load(settingsPath);
+  ChangeWindowMode(settingsSaved.fullscreen ? FALSE : TRUE);
   SetGraphMode(800, 600, 32, 60);
+  SetWindowSize(settingsSaved.windowWidth, settingsSaved.windowHeight);
   SetMouseDispFlag(TRUE);
   SetMainWindowText("Velmora！　体験版");
   SetWindowIconID(100);
@@ -23,7 +29,7 @@ int FrameLoop::Startup() {
   // The save's place is settled once, before it is read; kept for the whole process.
   static const std::string savePath = PlayerFilePath(SaveData::path);
   SaveData::path = savePath.c_str();
-  SystemContext::Instance();
+  SystemContext::Instance().settings = settingsSaved;
   scene = factory(kSceneIni);
   return 0;
 }
@@ -35,7 +41,13 @@ bool FrameLoop::Pass() {
   SystemContext& context = SystemContext::Instance();
   if (context.Update() != 0) return false;
   if (scene == nullptr) return false;
-  if (scene->Update() == 1) {
+  OpenSettingsWhenAsked();
+  const int sceneResult = settingsScreen != nullptr ? UpdateSceneUnderSettings() : scene->Update();
+  if (settingsScreen != nullptr && settingsScreen->Update() == 1) {
+    settingsScreen.reset();
+    SaveSettingsIfChanged();
+  }
+  if (sceneResult == 1) {
     const int id = scene->NextScene();
     // The next scene is made while the old one still exists (its music may still be playing);
     // only then does the old one finish and go.
@@ -46,7 +58,47 @@ bool FrameLoop::Pass() {
   return context.keyHold[KEY_INPUT_ESCAPE] == 0;
 }
 
+void FrameLoop::OpenSettingsWhenAsked() {
+  SystemContext& context = SystemContext::Instance();
+  const bool asked = context.settingsRequested || IsKeyPressed(KEY_INPUT_F1) || IsMiddleReleased();
+  context.settingsRequested = false;
+  if (settingsScreen != nullptr || !asked) return;
+  settingsScreen = std::make_unique<Settings_Screen>();
+  pausedAtMs = context.clock.nowMs;
+}
+
+int FrameLoop::UpdateSceneUnderSettings() {
+  SystemContext& context = SystemContext::Instance();
+  context.clock.pausedMs += context.clock.nowMs - pausedAtMs;
+  context.clock.nowMs = pausedAtMs;
+  // The scene draws itself as always, but sees no key, no button and no pointer; the screen
+  // reads the real input afterwards. Escape is looked at by the loop after both.
+  uint8_t keys[256];
+  std::memcpy(keys, context.keyHold, sizeof keys);
+  const MouseState mouse = context.mouse;
+  std::memset(context.keyHold, 0, sizeof context.keyHold);
+  context.mouse.released = 0;
+  context.mouse.wheel = 0;
+  context.mouse.x = context.mouse.y = -1;
+  const int result = scene->Update();
+  std::memcpy(context.keyHold, keys, sizeof keys);
+  context.mouse = mouse;
+  return result;
+}
+
+void FrameLoop::SaveSettingsIfChanged() {
+  const Settings& settings = SystemContext::Instance().settings;
+  if (settings == settingsSaved) return;
+  settings.Save(settingsPath);
+  settingsSaved = settings;
+}
+
 int FrameLoop::Shutdown() {
+  // Full screen and the window's size are remembered as the player left them.
+  Settings& settings = SystemContext::Instance().settings;
+  settings.fullscreen = GetWindowModeFlag() == FALSE;
+  GetWindowSize(&settings.windowWidth, &settings.windowHeight);
+  SaveSettingsIfChanged();
   SaveData::Save();
   DxLib_End();
   scene.reset();

@@ -6,6 +6,8 @@
 
 #include "app/SceneBase.h"
 #include "app/SceneFactory.h"
+#include "app/Settings_Screen.h"
+#include "system/Settings.h"
 
 class FrameLoop {
  public:
@@ -22,8 +24,19 @@ class FrameLoop {
   SceneBase* Current() const { return scene.get(); }
 
  private:
+  // Opens the settings screen on F1, the middle button or a scene's request.
+  void OpenSettingsWhenAsked();
+  // Runs the scene under the open settings screen: no input reaches it and its clock stands.
+  int UpdateSceneUnderSettings();
+  void SaveSettingsIfChanged();
+
   SceneFactory factory;
   std::unique_ptr<SceneBase> scene;
+  std::string settingsPath;
+  // The settings as the file holds them: written again only when they differ.
+  Settings settingsSaved;
+  std::unique_ptr<Settings_Screen> settingsScreen;
+  int pausedAtMs = 0;
 };
 
 // Runs the game from start-up to shutdown; the program's exit status.

@@ -1,7 +1,9 @@
 #include "app/Scene_Title.h"
 
+#include "app/SettingsLayout.h"
 #include "platform/Kit.h"
 #include "system/Input.h"
+#include "system/SystemContext.h"
 
 namespace {
 
@@ -49,6 +51,14 @@ int Scene_Title::Run() {
     nextScene = entryScenes[i];
     // Nothing is drawn on the frame of the choice: it is presented black.
     if (IsConfirm()) return 1;
+  }
+  // The settings button sounds like an entry but leaves the title where it is: the frame loop
+  // opens the settings screen over it.
+  if (settingslayout::kTitleButton.Contains(static_cast<int>(mx), static_cast<int>(my))) {
+    if (!hit && !hovering) sound.PlaySE("select", 0);
+    hit = true;
+    hovering = true;
+    if (IsConfirm()) SystemContext::Instance().settingsRequested = true;
   }
   if (!hit) hovering = false;
   DrawGraph(0, 0, picture, FALSE);

@@ -18,5 +18,12 @@ void CardTable::ParseLine(const std::string& line) {
     if (!ReadInt(fields[static_cast<size_t>(i)], &values[i])) values[i] = values[i - 1];
   const CardRecord record{values[0], values[1], values[2], values[3], values[4],
                           values[5], values[6], values[7], values[8]};
-  records.emplace(record.id, record);  // the first line for an id wins
+  if (records.emplace(record.id, record).second && fields.size() > 9) names.emplace(record.id, fields[9]);
+}
+
+const std::string& CardTable::Name(const int id) {
+  // Made once per id and kept, so a name asked for every frame costs nothing after the first.
+  auto it = names.find(id);
+  if (it == names.end()) it = names.emplace(id, "カード" + std::to_string(id)).first;
+  return it->second;
 }

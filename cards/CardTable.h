@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 
 #include "cards/CardRecord.h"
 #include "cards/TableLoader.h"
@@ -14,10 +15,14 @@ class CardTable : public TableLoader {
   const CardRecord* Find(int id) const;
   // Every record by id.
   const std::map<int, CardRecord>& Records() const { return records; }
+  // The card's Shift-JIS name from the table's tenth field; a table without names (or an
+  // unknown id) gives "カード" and the id, so that logs and summaries still tell kinds apart.
+  const std::string& Name(int id);
 
  protected:
   void ParseLine(const std::string& line) override;
 
  private:
   std::map<int, CardRecord> records;
+  std::map<int, std::string> names;
 };

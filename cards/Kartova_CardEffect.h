@@ -42,8 +42,12 @@ class Kartova_ObstructionEffect : public Kartova_CardEffect<Derived> {
   void DiscardFromHand(Kartova_Player* victim, Kartova_Card* card);
   // The victim's panel goes back to compact; the owner's details and zones come back.
   void RestoreDisplay(Kartova_Player* victim);
+  // The log tells that the victim lost nothing, when no card has been taken from it yet.
+  void LogIfSpared(const Kartova_Player* victim);
 
   Kartova_Player* victim = nullptr;  // not owned
+  int playedId = 0;  // the obstruction card, as its cut-in shows it
+  int lost = 0;      // cards taken from the current victim so far
   std::unique_ptr<Kartova_CardCutin> cutin;
 };
 

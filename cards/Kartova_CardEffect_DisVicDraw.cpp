@@ -20,6 +20,7 @@ void Kartova_CardEffect_DisVicDraw::Resolve() {
   const int n = static_cast<int>(victories.size());
   if (n > 0) {
     board->sound.PlaySE("card_dis", 50);
+    board->log.VictoriesDiscarded(*owner, n);
     events.Push(std::make_unique<Kartova_Event_CardDraw>(owner, n, board));
   }
   step = &Kartova_CardEffect_DisVicDraw::Finished;

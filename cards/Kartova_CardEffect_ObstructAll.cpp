@@ -30,6 +30,7 @@ void Kartova_CardEffect_ObstructAll::Discard() {
   Kartova_Card* chosen = nullptr;
   if (victim->controller->ChooseDiscard(HandCards(*victim, -1), 0, &chosen) != 0) {
     // Nothing to discard: the players after this victim are spared.
+    LogIfSpared(victim);
     RestoreDisplay(victim);
     step = &Kartova_CardEffect_ObstructAll::Finished;
     return;
@@ -44,6 +45,7 @@ void Kartova_CardEffect_ObstructAll::NextVictim() {
   victim->showZones = false;
   victim->showTurnBanner = false;
   victim = After(victim);
+  lost = 0;
   if (victim == owner) {
     owner->showTurnBanner = false;
     owner->showDetail = true;

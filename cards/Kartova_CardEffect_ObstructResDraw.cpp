@@ -9,6 +9,7 @@ void Kartova_CardEffect_ObstructResDraw::ChooseTarget() {
 void Kartova_CardEffect_ObstructResDraw::Discard() {
   Kartova_Card* chosen = nullptr;
   if (victim->controller->ChooseDiscard(HandCards(*victim, kCardResource), 0, &chosen) != 0) {
+    LogIfSpared(victim);
     RestoreDisplay(victim);
     step = &Kartova_CardEffect_ObstructResDraw::Finished;
     return;
@@ -22,5 +23,6 @@ void Kartova_CardEffect_ObstructResDraw::Discard() {
 void Kartova_CardEffect_ObstructResDraw::Gain() {
   RestoreDisplay(victim);
   owner->resource += taken;
+  if (taken > 0) board->log.TookResources(*owner, *victim, taken);
   step = &Kartova_CardEffect_ObstructResDraw::Finished;
 }

@@ -23,6 +23,7 @@ void Kartova_CardEffect_ResUp::Upgrade() {
     if (++it != board->supply.Entries().end()) gained = it->get();
     break;
   }
+  board->log.Upgraded(*owner, chosen->record.id, gained != nullptr ? gained->record.id : -1);
   owner->resource -= chosen->record.resource;
   owner->hand.Remove(chosen);  // the card leaves the game
   chosen = nullptr;

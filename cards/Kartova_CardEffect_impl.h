@@ -8,6 +8,7 @@
 template <typename Derived>
 void Kartova_ObstructionEffect<Derived>::ShowCutin(const int cardId) {
   if (cutin != nullptr) return;
+  playedId = cardId;
   cutin = std::make_unique<Kartova_CardCutin>(cardId);
   this->board->AddOverlay(cutin.get());
 }
@@ -20,6 +21,7 @@ void Kartova_ObstructionEffect<Derived>::ChooseVictim(const int cardId, const St
     return;
   }
   if (victim == nullptr) return;  // asked again next frame
+  this->board->log.Targeted(*this->owner, *victim, cardId);
   this->owner->showDetail = true;
   this->owner->showZones = false;
   victim->showDetail = false;
@@ -37,6 +39,8 @@ void Kartova_ObstructionEffect<Derived>::RemoveCutin() {
 
 template <typename Derived>
 void Kartova_ObstructionEffect<Derived>::DiscardFromHand(Kartova_Player* const v, Kartova_Card* const card) {
+  this->board->log.Lost(*v, card->record.id, *this->owner, playedId);
+  ++lost;
   if (card->record.type == kCardResource) v->resource -= card->record.resource;
   v->discard.PushBack(v->hand.Remove(card));
   this->board->sound.PlaySE("card_dis", 0);
@@ -44,6 +48,11 @@ void Kartova_ObstructionEffect<Derived>::DiscardFromHand(Kartova_Player* const v
   this->events.Push(std::make_unique<Kartova_Event_CardMove>(card, 300, 0));
   this->events.Push(std::make_unique<Kartova_Event_CardPos>(&v->hand, kZoneHand));
   card->ShowFace();
+}
+
+template <typename Derived>
+void Kartova_ObstructionEffect<Derived>::LogIfSpared(const Kartova_Player* const v) {
+  if (lost == 0) this->board->log.Spared(*v, *this->owner, playedId);
 }
 
 template <typename Derived>

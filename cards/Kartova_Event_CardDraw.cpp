@@ -41,6 +41,7 @@ void Kartova_Event_CardDraw::Reshuffle() {
     return;
   }
   events.Push(std::make_unique<Kartova_Event_CardPos>(&player->deck, kZoneDeck));
+  board->log.Reshuffled(*player, player->discard.Count());
   int delayMs = 0;
   int durationMs = 300;
   while (!player->discard.Empty()) {

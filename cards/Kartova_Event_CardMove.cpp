@@ -1,6 +1,7 @@
 #include "cards/Kartova_Event_CardMove.h"
 
 #include "cards/Kartova_ObjDraw_Birinear.h"
+#include "match/RivalPace.h"
 #include "system/Input.h"
 
 Kartova_Event_CardMove::Kartova_Event_CardMove(Kartova_Graph* const moved, const int duration, const int r)
@@ -13,6 +14,7 @@ int Kartova_Event_CardMove::Update() {
   // event is not asked first); a finished slide must not start over from its beginning.
   if (finished) return result;
   if (first) {
+    durationMs = rivalpace::Scaled(durationMs);
     to = card->pos;
     if (durationMs != 0)
       velocity = {(to.x - from.x) / static_cast<float>(durationMs), (to.y - from.y) / static_cast<float>(durationMs)};

@@ -8,6 +8,7 @@
 #include "cards/Kartova_Graph.h"
 #include "match/Kartova_CardList.h"
 #include "match/Kartova_PlayerList.h"
+#include "match/MatchLog.h"
 #include "sound/SoundPlayer.h"
 
 class Kartova_Board {
@@ -33,4 +34,5 @@ class Kartova_Board {
   bool boardVisible = true;
   std::vector<std::pair<int, int>> opponents;  // (characterId, level) in the order chosen
   bool humanWon = false;
+  MatchLog log;  // what happened in this match, for the log view, ticker and summary
 };

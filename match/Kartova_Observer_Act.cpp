@@ -45,6 +45,7 @@ int Kartova_Observer_Act::PlayChosen() {
   events.Push(std::make_unique<Kartova_Event_CardMove>(c, 300, 0));
   events.Push(std::make_unique<Kartova_Event_CardPos>(&p->hand, kZoneHand));  // closes the gap after the slide
   c->ShowFace();
+  board->log.Played(*p, c->record.id);
   p->actions = p->actions - 1 + c->record.actionCount;
   p->buys += c->record.buyCount;
   p->resource += c->record.resource;

@@ -48,6 +48,7 @@ int Kartova_Observer_Buy::BuyChosen() {
   std::unique_ptr<Kartova_Card> bought = chosen->Clone();  // the supply card itself never moves
   Kartova_Card* const n = bought.get();
   board->sound.PlaySE("card_buy", 0);
+  board->log.Bought(*p, n->record.id);
   p->playArea.PushBack(std::move(bought));
   events.Push(std::make_unique<Kartova_Event_CardPos>(&p->playArea, kZonePlayArea));
   events.Push(std::make_unique<Kartova_Event_CardMove>(n, 250, 0));
@@ -65,6 +66,7 @@ int Kartova_Observer_Buy::UndoLastBuy() {
   p->resource += last->record.cost;
   p->cardCount -= 1;
   board->sound.PlaySE("cancel", 0);
+  board->log.BuyUndone(*p, last->record.id);
   p->playArea.PopBack();
   return 0;
 }
@@ -76,11 +78,15 @@ int Kartova_Observer_Buy::EndBuying() {
   if (p->victoryPoints >= kWinningPoints) {
     // The match ends this frame; the bought cards and the hand stay where they are.
     won = true;
+    board->log.Won(*p, p->victoryPoints, board->players.turn);
     step = &Kartova_Observer_Buy::Finished;
     return 1;
   }
   events.Push(std::make_unique<Kartova_Event_CardPos>(&p->discard, kZoneDiscard));
-  if (!p->playArea.Empty() || !p->hand.Empty()) board->sound.PlaySE("card_dis", 0);
+  if (!p->playArea.Empty() || !p->hand.Empty()) {
+    board->sound.PlaySE("card_dis", 0);
+    board->log.TurnDiscarded(*p, p->playArea.Count() + p->hand.Count());
+  }
   int d = 300;
   // Bought cards first, then the hand, each slide 30 ms longer than the one before.
   for (Kartova_CardList* from : {&p->playArea, &p->hand}) {

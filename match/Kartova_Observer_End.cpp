@@ -34,6 +34,7 @@ int Kartova_Observer_End::PassTurn() {
   q->showZones = true;
   q->showTurnBanner = true;  // the banner's timer starts anew
   q->turnBannerStartMs = 0;
+  board->log.TurnBegins(list.turn, *q);
   step = &Kartova_Observer_End::WaitTurnBanner;
   return 0;
 }

@@ -24,6 +24,7 @@ Kartova_Observer_Set::~Kartova_Observer_Set() { HideScreen(); }
 void Kartova_Observer_Set::HideScreen() {
   board->RemoveOverlay(&screen);
   board->RemoveOverlay(&doneButton);
+  board->RemoveOverlay(records.get());
   for (const auto& f : faces) board->RemoveOverlay(&f->picture);
   for (const auto& s : slots) {
     board->RemoveOverlay(&s->face);
@@ -49,6 +50,8 @@ int Kartova_Observer_Set::SetupScreen() {
                                    : Vec2{static_cast<float>(82 + 190 * (i % 2)), static_cast<float>(92 + 168 * (i / 2))};
   }
   doneButton.pos = {0, 492};
+  records = std::make_unique<RivalRecordPanel>(&faces, MatchRecord::DefaultPath());
+  board->AddOverlay(records.get());
   board->sound.PlayBGM("bgm_0");
   step = &Kartova_Observer_Set::Select;
   return 0;

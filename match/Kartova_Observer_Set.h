@@ -8,6 +8,7 @@
 #include "app/SceneBase.h"
 #include "cards/Kartova_Graph.h"
 #include "match/Kartova_Board.h"
+#include "match/RivalRecordPanel.h"
 
 // A character offered on the screen; remembers the level last chosen for it.
 struct FaceIcon {
@@ -48,6 +49,7 @@ class Kartova_Observer_Set : public SceneBase {
   std::vector<std::unique_ptr<FaceIcon>> faces;
   std::vector<std::unique_ptr<OpponentSlot>> slots;
   Kartova_Graph doneButton;
+  std::unique_ptr<RivalRecordPanel> records;  // the record against each rival, beside its face
 
  private:
   int SetupScreen();

@@ -30,6 +30,7 @@ void SlideIn(const Kartova_CardList& zone, EventQueue& events, SoundPlayer& soun
 
 int Kartova_Observer_Start::CreatePlayers() {
   board->boardVisible = true;
+  board->log.Clear();  // a rematch keeps nothing of the match before
   board->players.Add(std::make_unique<Kartova_Player>(0, 0));
   for (const auto& [characterId, level] : board->opponents)
     board->players.Add(std::make_unique<Kartova_Player>(characterId, level));
@@ -100,6 +101,7 @@ int Kartova_Observer_Start::DrawFirstHands() {
 
 int Kartova_Observer_Start::ShowTurnBanner() {
   Current()->showTurnBanner = true;
+  board->log.TurnBegins(board->players.turn, *Current());
   step = &Kartova_Observer_Start::WaitTurnBanner;
   return 0;
 }

@@ -1,5 +1,6 @@
 #include "match/Kartova_Observer_Win.h"
 
+#include "match/MatchRecord.h"
 #include "platform/Kit.h"
 #include "system/Input.h"
 #include "system/SystemContext.h"
@@ -10,6 +11,7 @@ constexpr int kHoldMs = 2000;
 
 Kartova_Observer_Win::~Kartova_Observer_Win() {
   if (resultPicture != nullptr) board->RemoveOverlay(resultPicture.get());
+  if (summary != nullptr) board->RemoveOverlay(summary.get());
 }
 
 int Kartova_Observer_Win::ShowResult() {
@@ -22,6 +24,7 @@ int Kartova_Observer_Win::ShowResult() {
   resultPicture->Show(SystemContext::Instance().graphics.Get("cg_w", w->isHuman ? 0 : 1));
   board->sound.PlaySE(w->isHuman ? "cg_win" : "cg_lose", 30);
   board->humanWon = w->isHuman;
+  MatchRecord::AddMatch(MatchRecord::DefaultPath(), board->opponents, w->isHuman);
   StopSoundMem(board->sound.CurrentMusic());
   step = &Kartova_Observer_Win::HoldResult;
   return 0;
@@ -32,6 +35,11 @@ int Kartova_Observer_Win::HoldResult() {
   if (NowMs() - waitStartMs <= kHoldMs && !IsConfirm()) return 0;
   board->RemoveOverlay(resultPicture.get());
   resultPicture.reset();
+  // The figures of the match stay on the table until the player goes on.
+  MatchRecord record;
+  record.Load(MatchRecord::DefaultPath());
+  summary = std::make_unique<MatchSummary>(*board, record);
+  board->AddOverlay(summary.get());
   step = &Kartova_Observer_Win::AwaitInput;
   return 0;
 }

@@ -3,13 +3,15 @@
 #include <memory>
 
 #include "match/Kartova_Observer.h"
+#include "match/MatchSummary.h"
 
 // The result: a win picture when the human won, a lose picture otherwise, for a little over two
-// seconds or until a confirm; then it waits for a confirm or cancel.
+// seconds or until a confirm; then, under the match's summary, it waits for a confirm or cancel.
+// The match is added to the record against each rival as the result is shown.
 class Kartova_Observer_Win : public Kartova_Observer<Kartova_Observer_Win> {
  public:
   explicit Kartova_Observer_Win(Kartova_Board* board) : Kartova_Observer(board, &Kartova_Observer_Win::ShowResult) {}
-  // Takes the result picture off the overlays if it is still shown.
+  // Takes the result picture and the summary off the overlays if they are still shown.
   ~Kartova_Observer_Win() override;
   int NextScene() override { return 7; }
 
@@ -19,4 +21,5 @@ class Kartova_Observer_Win : public Kartova_Observer<Kartova_Observer_Win> {
 
   std::unique_ptr<Kartova_Graph> resultPicture;
   int waitStartMs = 0;
+  std::unique_ptr<MatchSummary> summary;
 };

@@ -2,6 +2,7 @@
 
 #include "cards/Kartova_AI_CPU.h"
 #include "cards/Kartova_AI_User.h"
+#include "match/RivalPace.h"
 #include "system/Input.h"
 #include "system/SystemContext.h"
 
@@ -12,6 +13,8 @@ constexpr int kTurnBannerMs = 600;
 Kartova_Player::Kartova_Player(const int characterId, const int level) { SetController(characterId, level); }
 
 void Kartova_Player::SetController(const int characterId, const int level) {
+  this->characterId = characterId;
+  this->level = level;
   controller.reset();
   if (characterId == 0) {
     controller = std::make_unique<Kartova_AI_User>();
@@ -81,7 +84,7 @@ int Kartova_Player::Draw() {
     turnBanner.Draw();
     if (turnBannerStartMs == 0) turnBannerStartMs = NowMs();
     // Drawn up to and including the first frame more than 600 ms after its first frame.
-    if (NowMs() - turnBannerStartMs > kTurnBannerMs || IsSkip()) {
+    if (NowMs() - turnBannerStartMs > rivalpace::Scaled(kTurnBannerMs) || IsSkip()) {
       turnBannerStartMs = 0;
       showTurnBanner = false;
     }

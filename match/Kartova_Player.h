@@ -51,4 +51,6 @@ class Kartova_Player : public Kartova_ObjBase {
   Kartova_CardList discard;
   std::unique_ptr<Kartova_AI_Base> controller;
   bool isHuman = false;
+  int characterId = 0;  // as given to SetController: names the player in logs and records
+  int level = 0;
 };

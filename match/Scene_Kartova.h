@@ -6,6 +6,9 @@
 
 #include "app/SceneBase.h"
 #include "match/Kartova_Board.h"
+#include "match/MatchLogView.h"
+#include "match/PileView.h"
+#include "match/PhaseId.h"
 
 class Scene_Kartova : public SceneBase {
  public:
@@ -17,9 +20,14 @@ class Scene_Kartova : public SceneBase {
 
   Kartova_Board* Board() const { return board.get(); }
   SceneBase* Phase() const { return phase.get(); }
+  const MatchLogView& LogView() const { return logView; }
+  const PileView& Piles() const { return piles; }
 
  private:
   // Declared in this order so the phase goes before the board it points at.
   std::unique_ptr<Kartova_Board> board;
   std::unique_ptr<SceneBase> phase;
+  int phaseId = kPhaseIni;
+  MatchLogView logView;
+  PileView piles;
 };

@@ -8,17 +8,48 @@
 #include "novel/WindowStyle.h"
 #include "platform/Kit.h"
 #include "system/Input.h"
+#include "system/SystemContext.h"
 
 int NoHook(MessageWindow& /*window*/) { return 0; }
 
+namespace {
+
+constexpr int kAutoBaseMs = 1200;
+constexpr int kAutoPerGlyphMs = 70;
+
+}  // namespace
+
+int AutoAdvanceMs(const int glyphs) { return kAutoBaseMs + kAutoPerGlyphMs * glyphs; }
+
 int RevealAll(MessageWindow& window) {
-  while (!window.queue.empty()) window.PlaceGlyph();
+  const int glyphMs = SystemContext::Instance().settings.GlyphRevealMs();
+  if (glyphMs == 0 || window.hurried || IsConfirm() || IsSkip()) {
+    while (!window.queue.empty()) window.PlaceGlyph();
+  } else {
+    // The first glyph shows on the first frame, then one more each glyphMs.
+    if (window.revealStartMs < 0) window.revealStartMs = NowMs();
+    const int due = (NowMs() - window.revealStartMs) / glyphMs + 1;
+    while (!window.queue.empty() && window.revealPlaced < due) {
+      window.PlaceGlyph();
+      ++window.revealPlaced;
+    }
+    if (!window.queue.empty()) return 1;
+  }
+  window.revealStartMs = -1;
+  window.revealPlaced = 0;
   window.frameHook = &NoHook;
   return 1;
 }
 
 int WaitClick(MessageWindow& window) {
-  if (IsConfirm() || IsSkip()) window.frameHook = &NoHook;
+  if (window.waitStartMs < 0) window.waitStartMs = NowMs();
+  const bool autoDone = SystemContext::Instance().settings.autoAdvance &&
+                        NowMs() - window.waitStartMs >= AutoAdvanceMs(window.glyphsSinceWait);
+  if (IsConfirm() || IsSkip() || window.hurried || autoDone) {
+    window.frameHook = &NoHook;
+    window.waitStartMs = -1;
+    window.glyphsSinceWait = 0;
+  }
   return 1;
 }
 
@@ -52,6 +83,7 @@ void MessageWindow::AddText(const std::string& text, const int font, const int c
     glyph->height = size;
     glyph->link = link;
     queue.push_back(std::move(glyph));
+    ++glyphsSinceWait;
   }
   frameHook = &RevealAll;
 }

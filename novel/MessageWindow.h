@@ -17,10 +17,16 @@ class MessageWindow;
 using FrameHook = int (*)(MessageWindow&);
 // Idle.
 int NoHook(MessageWindow& window);
-// Lays out everything queued, then goes idle; busy on the frame it lays out.
+// Lays out what is queued, then goes idle; busy until the last glyph is out. At the "instant"
+// text speed, or when hurried, everything goes out on the first frame; slower speeds place one
+// glyph after another on the frame clock until a click or Ctrl shows the rest at once.
 int RevealAll(MessageWindow& window);
-// Busy until a confirm or skip is seen, which ends the wait.
+// Busy until a confirm or skip is seen, which ends the wait; with auto-advance on it also ends
+// by itself once the text shown since the last wait has had time to be read.
 int WaitClick(MessageWindow& window);
+
+// How long auto-advance leaves a text of glyphs glyphs on screen before going on.
+int AutoAdvanceMs(int glyphs);
 
 class MessageWindow {
  public:
@@ -56,4 +62,10 @@ class MessageWindow {
   int alpha = 0;
   bool visible = true;
   FrameHook frameHook = &NoHook;
+  // Set by the engine each frame while it skips: reveals and waits end at once.
+  bool hurried = false;
+  int revealStartMs = -1;  // frame clock when the queued text began to show; -1 before
+  int revealPlaced = 0;    // glyphs placed since then
+  int waitStartMs = -1;    // frame clock when the current wait began; -1 before
+  int glyphsSinceWait = 0; // glyphs queued since the last wait ended, for auto-advance
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "novel/ReadLog.h"
 #include "novel/TagTable.h"
 #include "system/Input.h"
 #include "system/SystemContext.h"
@@ -12,6 +13,7 @@ NovelEngine::~NovelEngine() {
   // Choices go while the glyphs that point at them still exist, so no window ever reaches a
   // deleted choice when it deletes its text.
   DeleteLinks();
+  ReadMarks().Save();
 }
 
 void NovelEngine::SetFlag(const std::string& name, const int value) { flags[name] = value; }
@@ -25,6 +27,7 @@ int NovelEngine::Jump(const std::string& target, const std::string& storage) {
   ScriptStore& store = SystemContext::Instance().scripts;
   if (!storage.empty()) {
     script = store.Find(storage);
+    scriptPath = storage;
     if (script == nullptr) {
       store.RequestLoad(storage);
       return 2;
@@ -33,12 +36,15 @@ int NovelEngine::Jump(const std::string& target, const std::string& storage) {
   if (script == nullptr) return -1;
   if (!script->loaded) return 2;
   commands = &script->commands;
+  commandsPath = scriptPath;
   pc = script->FindLabel(target);
   end = commands->size();
   return 1;
 }
 
 void NovelEngine::Update() {
+  if (UpdateHistory()) return;
+  UpdateSkip();
   const int busy = RunHooks();
   if (rightClickEnabled && IsCancel() && RightClickAction(busy)) return;
   if (busy != 0) return;
@@ -79,10 +85,12 @@ int NovelEngine::RunCommand(const Command& command) {
       if (tag == nullptr) return kContinue;
       return (this->*tag->handler)(TagArgs(command.tokens, tag->attributes));
     }
-    case CommandKind::Text:
-      if (MessageWindow* window = CurrentWindow())
-        window->AddText(command.tokens.empty() ? std::string() : command.tokens[0], fontHandle, textColour, openLink);
+    case CommandKind::Text: {
+      const std::string& text = command.tokens.empty() ? std::string() : command.tokens[0];
+      NoteText(text);
+      if (MessageWindow* window = CurrentWindow()) window->AddText(text, fontHandle, textColour, openLink);
       return kYield;
+    }
     case CommandKind::Label:
       return kContinue;
   }

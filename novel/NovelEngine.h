@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "novel/History.h"
+#include "novel/HistoryView.h"
 #include "novel/ImageLayer.h"
 #include "novel/LinkChoice.h"
 #include "novel/MessageWindow.h"
@@ -52,6 +54,12 @@ class NovelEngine {
   void SetFlag(const std::string& name, int value);
   // flags[name], or -1 when the flag was never set.
   int Flag(const std::string& name) const;
+  // The story text shown so far, for the history page.
+  const History& MessageHistory() const { return history; }
+  // The history page, open or not.
+  const HistoryView& HistoryPage() const { return historyView; }
+  // True while the engine skips through text (the S key toggles it).
+  bool Skipping() const { return skipping; }
 
   bool ended = false;  // set by "end"; the host resets it
   int fontHandle = 0;
@@ -95,6 +103,18 @@ class NovelEngine {
   // Deletes every choice and closes the open one; glyphs stop pointing at them first.
   void DeleteLinks();
 
+  // ---- history, skip and read text (NovelEngine_Reading.cpp) ----
+  // The history page's frame: opens it on the wheel turned up or PageUp, or runs it while open;
+  // true when the page took the frame's input.
+  bool UpdateHistory();
+  // The skip key, and where skipping stops: at a choice on offer or at the end.
+  void UpdateSkip();
+  // Text the runner is about to show: into the history and the read marks; skipping stops at
+  // text not read before when the player asked for that.
+  void NoteText(const std::string& text);
+  // The skip or auto mark in the corner, then the history page.
+  void DrawReading() const;
+
   // ---- flags, flow and sound (NovelEngine_Flow.cpp) ----
   int TagFlag(const TagArgs& args);
   int TagIf(const TagArgs& args);
@@ -122,4 +142,14 @@ class NovelEngine {
   std::string rightClickStorage;
   std::string rightClickTarget;
   SoundPlayer sound;
+  History history;
+  HistoryView historyView;
+  bool skipping = false;
+  // The store's path of the script the commands come from, for the read marks.
+  std::string scriptPath;
+  std::string commandsPath;
+  // The choice clicked this frame, so the history can mark it before the choices go.
+  const LinkChoice* takenLink = nullptr;
+  int skipMark = 0;  // pictures of the corner marks, loaded on the first Update
+  int autoMark = 0;
 };

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "novel/NovelEngine.h"
+#include "novel/ReadLog.h"
 #include "platform/Kit.h"
 
 int NovelEngine::TagFlag(const TagArgs& args) {
@@ -26,7 +27,9 @@ int NovelEngine::TagStop(const TagArgs& /*args*/) { return kHold; }
 
 int NovelEngine::TagEnd(const TagArgs& /*args*/) {
   ended = true;
+  skipping = false;
   StopSoundMem(sound.CurrentMusic());
+  ReadMarks().Save();
   return kHold;
 }
 

@@ -64,4 +64,5 @@ void NovelEngine::Draw() const {
       DrawGraph(static_cast<int>(layer->x), static_cast<int>(layer->y), layer->handle, TRUE);
   for (const auto& [id, window] : windows) window->Draw();
   for (const auto& link : links) link->Draw();
+  DrawReading();
 }

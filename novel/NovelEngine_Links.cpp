@@ -47,6 +47,7 @@ int NovelEngine::SelectLinks() {
       continue;
     }
     if (IsConfirm()) {
+      takenLink = link.get();
       // Whether the jump could be made is not looked at: the choices go either way.
       Jump(link->target, link->storage);
       return 1;
@@ -102,6 +103,8 @@ void NovelEngine::DeleteLinks() {
       for (const auto& glyph : line->glyphs) glyph->link = nullptr;
     for (const auto& glyph : window->queue) glyph->link = nullptr;
   }
+  history.CloseChoices(takenLink);
+  takenLink = nullptr;
   links.clear();
   openLink = nullptr;
 }

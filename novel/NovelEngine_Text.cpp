@@ -17,16 +17,21 @@ void NovelEngine::SetupWindows(const int variant) {
 
 int NovelEngine::TagNewLine(const TagArgs& /*args*/) {
   if (MessageWindow* window = CurrentWindow()) window->NewLine();
+  history.EndLine();
   return kContinue;
 }
 
 int NovelEngine::TagWait(const TagArgs& /*args*/) {
-  if (MessageWindow* window = CurrentWindow()) window->frameHook = &WaitClick;
+  if (MessageWindow* window = CurrentWindow()) {
+    window->frameHook = &WaitClick;
+    window->waitStartMs = -1;
+  }
   return kYield;
 }
 
 int NovelEngine::TagErase(const TagArgs& /*args*/) {
   if (MessageWindow* window = CurrentWindow()) window->ClearText();
+  history.EndLine();
   return kContinue;
 }
 

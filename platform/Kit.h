@@ -45,10 +45,23 @@ constexpr int KEY_INPUT_BACK = 14;
 constexpr int KEY_INPUT_RETURN = 28;
 constexpr int KEY_INPUT_LCONTROL = 29;
 constexpr int KEY_INPUT_RCONTROL = 157;
+constexpr int KEY_INPUT_A = 30;
+constexpr int KEY_INPUT_S = 31;
+constexpr int KEY_INPUT_F1 = 59;
+constexpr int KEY_INPUT_PGUP = 201;
+constexpr int KEY_INPUT_PGDN = 209;
 
 // ---- window and screen -------------------------------------------------------------------
-// Window (TRUE) or full screen (FALSE) at start; Alt+Enter toggles later.
+// Window (TRUE) or full screen (FALSE): how the window opens, or, once it is open, a switch made
+// at once. Alt+Enter toggles too.
 int ChangeWindowMode(int windowed);
+// TRUE while the game shows in a window, FALSE in full screen.
+int GetWindowModeFlag();
+// The window's size in screen pixels when it is not full screen (the back buffer is scaled into
+// it); before DxLib_Init, the size it opens with. -1 for a size below 1.
+int SetWindowSize(int width, int height);
+// The window's size as it would be out of full screen; 0 on success.
+int GetWindowSize(int* width, int* height);
 // The back buffer size and colour depth; the refresh rate is the pacing goal.
 int SetGraphMode(int width, int height, int colourBits, int refreshRate);
 // Shift-JIS caption, shown converted to UTF-8.
@@ -131,6 +144,9 @@ int GetMouseInputLog(int* button, int* clickX, int* clickY, int logDelete);
 int GetMousePoint(int* x, int* y);
 // Mask of the buttons held now (MOUSE_INPUT_*).
 int GetMouseInput();
+// Notches the wheel turned since the count was last reset, positive away from the player (up);
+// counterReset TRUE starts a new count.
+int GetMouseWheelRotVol(int counterReset = TRUE);
 
 // ---- time and chance ---------------------------------------------------------------------
 // Milliseconds since an arbitrary start.

@@ -204,6 +204,9 @@ void HandleInputEvent(const SDL_Event& event) {
       ToBackBuffer(event.button.x, event.button.y, &s.mouseX, &s.mouseY, &s.mouseInside);
       OfferInput({InputChange::Kind::Button, ButtonMask(event.button.button), event.type == SDL_MOUSEBUTTONDOWN});
       break;
+    case SDL_MOUSEWHEEL:
+      s.wheel += event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+      break;
     case SDL_WINDOWEVENT:
       // Keys and buttons held when the window loses focus would otherwise stay held for ever.
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ForgetHeldInput();
@@ -251,3 +254,10 @@ int GetMousePoint(int* x, int* y) {
 }
 
 int GetMouseInput() { return kit::Get().mouseButtons; }
+
+int GetMouseWheelRotVol(const int counterReset) {
+  kit::State& s = kit::Get();
+  const int notches = s.wheel;
+  if (counterReset != FALSE) s.wheel = 0;
+  return notches;
+}

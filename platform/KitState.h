@@ -85,6 +85,8 @@ struct State {
   int refreshRate = 60;
   bool cursorVisible = true;
   std::string captionUtf8;
+  int windowWidth = 0;  // the window's size out of full screen; 0 until set: the back buffer's
+  int windowHeight = 0;
 
   // ---- running ----
   bool initialised = false;
@@ -131,6 +133,7 @@ struct State {
   int buttonsChanged = 0;
   std::vector<InputChange> waitingInput;
   bool pumpedSinceRead = false;  // ProcessMessage started this frame's input
+  int wheel = 0;  // notches turned up (negative: down) since GetMouseWheelRotVol last reset
 
   // files
   bool asyncFlag = false;
@@ -174,6 +177,9 @@ void ShutdownSound();
 // bad handle.
 int SoundLoadState(int handle);
 void ShutdownFiles();
+
+// Remembers the window's size while it is not full screen, so that it can be restored and saved.
+void NoteWindowedSize();
 
 // A draw of the given kind at (x, y) with the blend mode now in force.
 DrawOp NewDrawOp(DrawOp::Kind kind, int handle, float x, float y);

@@ -68,7 +68,11 @@ void SetWindowIcon(SDL_Window* window) {
 }  // namespace
 
 int ChangeWindowMode(const int windowed) {
-  kit::Get().windowed = windowed != FALSE;
+  kit::State& s = kit::Get();
+  kit::NoteWindowedSize();
+  s.windowed = windowed != FALSE;
+  if (s.window != nullptr) SDL_SetWindowFullscreen(s.window, s.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  s.forcePresent = true;
   return 0;
 }
 
@@ -114,7 +118,8 @@ int DxLib_Init() {
     if (!s.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (s.headless) flags |= SDL_WINDOW_HIDDEN;
     s.window = SDL_CreateWindow(s.captionUtf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                s.width, s.height, flags);
+                                s.windowWidth > 0 ? s.windowWidth : s.width,
+                                s.windowHeight > 0 ? s.windowHeight : s.height, flags);
     if (s.window == nullptr) {
       std::fprintf(stderr, "velmora: cannot open a window: %s\n", SDL_GetError());
       SDL_Quit();
@@ -201,6 +206,8 @@ int ProcessMessage() {
       // Alt+Enter toggles fullscreen; the game never sees this Enter.
       if (s.window != nullptr) {
         const bool full = (SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        kit::NoteWindowedSize();
+        s.windowed = full;
         SDL_SetWindowFullscreen(s.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         s.forcePresent = true;
       }

@@ -45,6 +45,8 @@ void SetMouseButtons(const int mask) {
     kit::QueueInput({kit::InputChange::Kind::Button, button, (mask & button) != 0});
 }
 
+void TurnWheel(const int notches) { kit::Get().wheel += notches; }
+
 void SeedRand(const uint32_t seed) {
   kit::State& s = kit::Get();
   // splitmix64 spreads a small seed over both words of the generator.
@@ -103,6 +105,13 @@ void ExposeWindow() {
 const std::vector<SoundRecord>& Sounds() { return kit::Get().soundLog; }
 
 void ClearSounds() { kit::Get().soundLog.clear(); }
+
+int SoundVolume(const int handle) {
+  const kit::State& s = kit::Get();
+  if (!kit::HandleIs(handle, kit::HandleKind::Sound)) return -1;
+  const size_t index = static_cast<size_t>(kit::HandleIndex(handle));
+  return index < s.sounds.size() && s.sounds[index] != nullptr ? s.sounds[index]->volume : -1;
+}
 
 std::string GraphPath(const int handle) {
   const kit::State& s = kit::Get();

@@ -38,6 +38,8 @@ void SetMouse(int x, int y);
 // pressed button inside the window is logged as a click, and a press and release before the next
 // frame are seen as one frame held.
 void SetMouseButtons(int mask);
+// Turns the mouse wheel by notches, positive away from the player (up).
+void TurnWheel(int notches);
 // Reseeds GetRand.
 void SeedRand(uint32_t seed);
 // Asynchronous file opens report "still loading" until this many more ScreenFlips have passed.
@@ -74,6 +76,9 @@ struct SoundRecord {
 // Sound plays, stops and deletions since the last ClearSounds.
 const std::vector<SoundRecord>& Sounds();
 void ClearSounds();
+
+// The volume (0-255) a sound handle plays at; -1 for a bad handle.
+int SoundVolume(int handle);
 
 // The file a picture or sound handle was loaded from ("" when unknown).
 std::string GraphPath(int handle);

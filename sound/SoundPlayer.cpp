@@ -6,6 +6,13 @@
 #include "system/Input.h"
 #include "system/SystemContext.h"
 
+namespace {
+
+// Effects sound at the kit's full volume before the player's setting scales them.
+constexpr int kEffectVolume = 255;
+
+}  // namespace
+
 SoundPlayer::SoundPlayer() { SystemContext::Instance().soundPlayers.push_back(this); }
 
 SoundPlayer::~SoundPlayer() {
@@ -23,8 +30,14 @@ int SoundPlayer::PlaySE(const std::string& key, const int delayMs) {
   return copy;
 }
 
+void SoundPlayer::ApplyVolumes() const {
+  const Settings& settings = SystemContext::Instance().settings;
+  if (currentMusic != 0) ChangeVolumeSoundMem(settings.ScaleMusic(volume), currentMusic);
+  for (const int copy : playingEffects) ChangeVolumeSoundMem(settings.ScaleEffects(kEffectVolume), copy);
+}
+
 void SoundPlayer::StartMusic(const int handle) {
-  ChangeVolumeSoundMem(volume, handle);
+  ChangeVolumeSoundMem(SystemContext::Instance().settings.ScaleMusic(volume), handle);
   PlaySoundMem(handle, DX_PLAYTYPE_LOOP, TRUE);
   currentMusic = handle;
   pendingMusic = 0;
@@ -57,7 +70,9 @@ void SoundPlayer::Update() {
   // Due effects start in queue order; the rest keep their places.
   auto due = std::stable_partition(effectQueue.begin(), effectQueue.end(),
                                    [now](const QueuedEffect& e) { return now - e.queuedAtMs <= e.delayMs; });
+  const int effectVolume = SystemContext::Instance().settings.ScaleEffects(kEffectVolume);
   for (auto it = due; it != effectQueue.end(); ++it) {
+    ChangeVolumeSoundMem(effectVolume, it->copy);
     PlaySoundMem(it->copy, DX_PLAYTYPE_BACK, TRUE);
     playingEffects.push_back(it->copy);
   }

@@ -24,6 +24,8 @@ class SoundPlayer {
   void Update();
   // The music this player plays now, 0 for none.
   int CurrentMusic() const { return currentMusic; }
+  // Sets the music and every effect still sounding to the volumes the settings give now.
+  void ApplyVolumes() const;
 
  private:
   struct QueuedEffect {

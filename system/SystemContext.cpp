@@ -38,7 +38,7 @@ int SystemContext::Update() {
   for (int code = 0; code < 256; ++code)
     keyHold[code] = down[code] != 0 ? static_cast<uint8_t>(keyHold[code] + 1) : 0;
   if (UpdateMouse() != 0) return -1;
-  clock.nowMs = GetNowCount();
+  clock.nowMs = GetNowCount() - clock.pausedMs;
   // A player may be destroyed by another's update only through its owner, never here; indexing
   // keeps the walk valid even so.
   for (size_t i = 0; i < soundPlayers.size(); ++i) soundPlayers[i]->Update();
@@ -47,6 +47,7 @@ int SystemContext::Update() {
 
 int SystemContext::UpdateMouse() {
   int button = 0, clickX = 0, clickY = 0;
+  mouse.wheel = GetMouseWheelRotVol(TRUE);
   // The log is only peeked at: once the first click in the window has been logged it stays
   // non-empty, so release edges are reported from then on and never before.
   if (GetMouseInputLog(&button, &clickX, &clickY, FALSE) != 0) {

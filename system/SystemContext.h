@@ -13,6 +13,7 @@
 #include "sound/SoundBank.h"
 #include "system/FrameClock.h"
 #include "system/MouseState.h"
+#include "system/Settings.h"
 
 class SoundPlayer;
 
@@ -38,6 +39,10 @@ class SystemContext {
   // Live players in creation order; not owned: each adds itself when made and leaves when destroyed.
   std::vector<SoundPlayer*> soundPlayers;
   ScriptStore scripts;
+  // The player's settings, read before the window opens.
+  Settings settings;
+  // Set by a scene (the title's button) to have the frame loop open the settings screen.
+  bool settingsRequested = false;
 
  private:
   SystemContext() = default;

@@ -19,6 +19,7 @@
 namespace {
 
 using testsupport::Ids;
+using testsupport::RunPhase;
 using testsupport::TableFixture;
 
 int Picture(const char* key, const int index) { return SystemContext::Instance().graphics.Get(key, index); }
@@ -29,17 +30,6 @@ int SoundsOf(const std::string& key) {
   for (const auto& r : testdriver::Sounds())
     n += r.kind == testdriver::SoundRecord::Kind::Play && r.path == "data/sound/" + key + ".ogg" ? 1 : 0;
   return n;
-}
-
-// Runs a phase until it reports 1 (or a limit), drawing the board each frame; the frames run.
-int RunPhase(TableFixture& t, SceneBase& phase, const int limit = 2000) {
-  for (int frame = 1; frame <= limit; ++frame) {
-    t.Frame();
-    const int r = phase.Update();
-    t.board->Draw();
-    if (r == 1) return frame;
-  }
-  return -1;
 }
 
 // A left click at (x, y) spread over two frames, the phase running on both.

@@ -91,3 +91,25 @@ TEST_F(SoundPlayerTest, MusicRestartsAndEachPlayerKeepsItsOwnTrack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SoundPlayerTest, VolumeSettingsReachMusicAndEffectsAlsoWhileTheyPlay) {
+  Settings& settings = SystemContext::Instance().settings;
+  settings.musicVolume = 50;
+  settings.effectsVolume = 20;
+  SoundPlayer player;
+  ASSERT_EQ(player.PlayBGM("tune"), 0);
+  const int music = player.CurrentMusic();
+  EXPECT_EQ(testdriver::SoundVolume(music), 63);  // the game's 127, halved
+  const int effect = player.PlaySE("select", 0);
+  game->Frame();
+  EXPECT_EQ(testdriver::SoundVolume(effect), 51);
+  settings.musicMute = true;
+  settings.effectsVolume = 100;
+  player.ApplyVolumes();
+  EXPECT_EQ(testdriver::SoundVolume(music), 0);
+  EXPECT_EQ(testdriver::SoundVolume(effect), 255);
+}
+
+}  // namespace

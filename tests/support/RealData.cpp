@@ -13,6 +13,9 @@ std::string EnterRealData() {
   // lands in the temporary folder.
   std::filesystem::create_directory_symlink(VELMORA_DATA_DIR, std::filesystem::path(dir) / "data");
   std::filesystem::current_path(dir);
+  // The player's settings and read marks stay in the test's folder, never the real home.
+  setenv("XDG_DATA_HOME", (std::string(dir) + "/xdg-data").c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (std::string(dir) + "/xdg-config").c_str(), 1);
   return dir;
 }
 

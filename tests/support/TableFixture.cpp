@@ -71,6 +71,16 @@ void TableFixture::SetZone(Kartova_Player& p, const ZoneLayout zone, const std::
   list.LayoutZone(zone);
 }
 
+int RunPhase(TableFixture& t, SceneBase& phase, const int limit) {
+  for (int frame = 1; frame <= limit; ++frame) {
+    t.Frame();
+    const int r = phase.Update();
+    t.board->Draw();
+    if (r == 1) return frame;
+  }
+  return -1;
+}
+
 std::vector<int> Ids(const Kartova_CardList& zone) {
   std::vector<int> ids;
   for (const auto& c : zone.Entries()) ids.push_back(c->record.id);

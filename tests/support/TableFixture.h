@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/SceneBase.h"
 #include "match/Kartova_Board.h"
 #include "support/IdleScene.h"
 #include "support/TestEnvironment.h"
@@ -34,6 +35,10 @@ class TableFixture {
   std::unique_ptr<Game> game;
   std::unique_ptr<Kartova_Board> board;
 };
+
+// Runs a phase until it reports 1 (or a limit), drawing the board each frame; the frames run,
+// or -1 when the limit passed.
+int RunPhase(TableFixture& t, SceneBase& phase, int limit = 2000);
 
 // The ids of a zone's cards, front first.
 std::vector<int> Ids(const Kartova_CardList& zone);

@@ -42,6 +42,15 @@ std::string ReadFile(const std::string& path) {
 
 Game::Game(const SceneFactory factory) : loop(factory) {
   if (!testdriver::Enabled()) testdriver::Enable();
+  // A test that did not choose the player's folders never reads the real player's settings
+  // (a slower text speed there would change every story test) nor writes into them.
+  if (std::getenv("XDG_CONFIG_HOME") == nullptr || std::getenv("XDG_DATA_HOME") == nullptr) {
+    char pattern[] = "/tmp/velmora-home-XXXXXX";
+    if (const char* dir = mkdtemp(pattern)) {
+      setenv("XDG_CONFIG_HOME", (std::string(dir) + "/config").c_str(), 0);
+      setenv("XDG_DATA_HOME", (std::string(dir) + "/data").c_str(), 0);
+    }
+  }
   if (loop.Startup() != 0) ADD_FAILURE() << "the kit did not start";
 }
 

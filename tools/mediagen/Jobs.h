@@ -57,3 +57,6 @@ void AddAlbumJobs(const Context& ctx, JobList& jobs);
 void AddNovelFrameJobs(const Context& ctx, JobList& jobs);
 void AddStoryJobs(const Context& ctx, JobList& jobs);
 void AddSoundJobs(const Context& ctx, JobList& jobs);
+void AddSettingsJobs(const Context& ctx, JobList& jobs);
+// The title's small settings button, drawn into the title picture.
+void DrawTitleSettingsButton(cairo_t* cr);

@@ -97,6 +97,7 @@ void MakeTitle(const Context& ctx) {
     portrait::Disc(cr, ctx.cast.Get(i + 1), {Expression::Smug}, 70 + i * 96, 300 - (i % 2) * 16, 40);
   Logo(cr);
   for (const Entry& e : kEntries) MenuEntry(cr, e);
+  DrawTitleSettingsButton(cr);
   p.SavePng(ctx.Out("graphic/title.png"), palette::kShadow);
 }
 

@@ -104,6 +104,20 @@ void RuleCorner(cairo_t* cr) {
   lettering::DrawWrapped(cr, "先に勝利点30に届いた人の勝ち", {372, 284, 112, 44}, rule);
 }
 
+// The match log's button, printed on the cloth above the crest; the game lights it under the
+// cursor and opens the log when it is clicked (its rectangle is the game's: 380,142 to 488,166).
+void LogButton(cairo_t* cr) {
+  cairo_new_path(cr);
+  shapes::RoundedRect(cr, 380.5, 142.5, 107, 23, 7);
+  shapes::FillVertical(cr, 142, 166, palette::kNightLight, palette::kNight);
+  shapes::Stroke(cr, 1.2, palette::kBrass, 0.9);
+  cairo_new_path(cr);
+  emblems::DrawPictogram(cr, emblems::Pictogram::Book, 394, 154, 6.5, palette::kParchment, palette::kShadow.Lighter(0.1));
+  Style s = Label(12);
+  s.align = lettering::Align::Left;
+  lettering::DrawLine(cr, "記録を見る Ｌ", {405, 142, 82, 24}, s);
+}
+
 void Counters(cairo_t* cr) {
   Plate(cr, 1, 356, 100, 130, 0.75);
   struct Row { double y; const char* name; emblems::Pictogram icon; Rgb colour; };
@@ -183,6 +197,7 @@ void MakeBoard(const Context& ctx) {
   TurnPlaque(cr);
   SupplyArea(cr);
   RuleCorner(cr);
+  LogButton(cr);
   Counters(cr);
   Zones(cr);
   Seats(cr);

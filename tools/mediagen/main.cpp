@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
   AddNovelFrameJobs(ctx, jobs);
   AddStoryJobs(ctx, jobs);
   AddSoundJobs(ctx, jobs);
+  AddSettingsJobs(ctx, jobs);
   if (!only.empty())
     std::erase_if(jobs, [&](const Job& j) { return j.file.find(only) == std::string::npos; });
   // Heavy jobs first, so neither worker is left with a long one at the end.

@@ -1,0 +1,37 @@
+// The page that shows the message history over the story: opened by the wheel turned up or
+// PageUp, scrolled by the wheel (and PageUp/PageDown), closed by turning down past the end or
+// a right click. Lines are wrapped once, when it opens.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "novel/History.h"
+
+class HistoryView {
+ public:
+  // Wraps the history's lines to the page and shows the last of them.
+  void Open(const History& history);
+  // One frame of input while open; false on the frame it closes.
+  bool Update();
+  // The page, the rows in view and a scroll mark.
+  void Draw() const;
+  bool IsOpen() const { return open; }
+  // The first row in view, counted from the oldest.
+  int Top() const { return top; }
+  // Rows of wrapped text, oldest first.
+  struct Row {
+    std::string text;
+    History::Kind kind;
+  };
+  const std::vector<Row>& Rows() const { return rows; }
+
+ private:
+  int LastTop() const;
+
+  std::vector<Row> rows;
+  int top = 0;
+  bool open = false;
+  int picture = -1;
+  int font = -1;
+};

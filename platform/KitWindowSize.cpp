@@ -1,0 +1,36 @@
+// The window's size and full-screen state, as the player left them.
+#include "platform/Kit.h"
+#include "platform/KitState.h"
+
+namespace kit {
+
+void NoteWindowedSize() {
+  State& s = Get();
+  if (s.window == nullptr || (SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
+  SDL_GetWindowSize(s.window, &s.windowWidth, &s.windowHeight);
+}
+
+}  // namespace kit
+
+int GetWindowModeFlag() {
+  const kit::State& s = kit::Get();
+  if (s.window == nullptr) return s.windowed ? TRUE : FALSE;
+  return (SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0 ? FALSE : TRUE;
+}
+
+int SetWindowSize(const int width, const int height) {
+  kit::State& s = kit::Get();
+  if (width < 1 || height < 1) return -1;
+  s.windowWidth = width;
+  s.windowHeight = height;
+  if (s.window != nullptr) SDL_SetWindowSize(s.window, width, height);
+  return 0;
+}
+
+int GetWindowSize(int* width, int* height) {
+  kit::State& s = kit::Get();
+  kit::NoteWindowedSize();
+  if (width != nullptr) *width = s.windowWidth > 0 ? s.windowWidth : s.width;
+  if (height != nullptr) *height = s.windowHeight > 0 ? s.windowHeight : s.height;
+  return 0;
+}

@@ -1,0 +1,8 @@
+// Writing a small file so that a crash or a full disk never leaves half of it behind.
+#pragma once
+
+#include <string>
+
+// Writes bytes to a temporary file beside path, flushes it to the disk and renames it over
+// path; false (and path untouched) when any step failed.
+bool WriteFileAtomically(const std::string& path, const std::string& bytes);
