@@ -130,7 +130,7 @@ class NovelEngine {
   int TagSound(const TagArgs& args);
 
   const Script* script = nullptr;
-  std::string scriptPath;  // the file script came from, for reports
+  std::string scriptPath;  // the store's path of script, for reports
   // The command list pc and end index into: that of the script the last successful Jump chose.
   // Kept apart from script, which a failed Jump may change, as the runner goes on with the list
   // it was positioned in.
@@ -153,7 +153,6 @@ class NovelEngine {
   HistoryView historyView;
   bool skipping = false;
   // The store's path of the script the commands come from, for the read marks.
-  std::string scriptPath;
   std::string commandsPath;
   // The choice clicked this frame, so the history can mark it before the choices go.
   const LinkChoice* takenLink = nullptr;

@@ -55,7 +55,8 @@ int GetASyncLoadNum() {
 int CheckHandleASyncLoad(const int handle) {
   kit::State& s = kit::Get();
   if (const kit::File* f = kit::FindFile(handle)) return kit::IsReady(*f) ? 0 : 1;
-  // Pictures, sounds and fonts load synchronously: a live handle is always ready.
+  if (kit::HandleIs(handle, kit::HandleKind::Sound)) return kit::SoundLoadState(handle);
+  // Pictures and fonts load synchronously: a live handle is always ready.
   const auto live = [&](const auto& table, const kit::HandleKind kind) {
     if (!kit::HandleIs(handle, kind)) return false;
     const int index = kit::HandleIndex(handle);

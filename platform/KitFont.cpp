@@ -65,6 +65,32 @@ Font* FindFont(const int handle) {
 
 }  // namespace
 
+void RenderText(const DrawOp& op, const std::string_view text) {
+  State& s = Get();
+  Font* f = FindFont(op.handle);
+  if (f == nullptr || text.empty()) return;
+  const auto key = std::make_pair(std::string(text), op.colour);
+  auto it = f->cache.find(key);
+  if (it == f->cache.end()) {
+    if (f->cache.size() >= kMaxCached) DropCache(*f);
+    const std::string utf8 = SjisToUtf8(key.first);
+    const SDL_Color c{static_cast<Uint8>(op.colour >> 16), static_cast<Uint8>(op.colour >> 8),
+                      static_cast<Uint8>(op.colour), 255};
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(f->ttf, utf8.c_str(), c);
+    if (surface == nullptr) return;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(s.renderer, surface);
+    SDL_FreeSurface(surface);
+    if (texture == nullptr) return;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    it = f->cache.emplace(key, texture).first;
+  }
+  int w = 0, h = 0;
+  SDL_QueryTexture(it->second, nullptr, nullptr, &w, &h);
+  SDL_SetTextureAlphaMod(it->second, static_cast<Uint8>(op.blendMode == DX_BLENDMODE_ALPHA ? op.blendParam : 255));
+  const SDL_Rect dst{static_cast<int>(op.x), static_cast<int>(op.y), w, h};
+  SDL_RenderCopy(s.renderer, it->second, nullptr, &dst);
+}
+
 void InitFonts() {
   if (TTF_WasInit() == 0) TTF_Init();
   FcInit();
@@ -121,42 +147,14 @@ int GetDrawStringWidthToHandle(const char* sjisText, const int len, const int fo
 
 int DrawFormatStringToHandle(const int x, const int y, const unsigned int colour, const int fontHandle,
                              const char* format, ...) {
-  kit::State& s = kit::Get();
-  kit::Font* f = kit::FindFont(fontHandle);
-  if (f == nullptr || format == nullptr) return -1;
+  if (kit::FindFont(fontHandle) == nullptr || format == nullptr) return -1;
   char text[1024];
   va_list args;
   va_start(args, format);
   std::vsnprintf(text, sizeof text, format, args);
   va_end(args);
-  testdriver::DrawRecord record;
-  record.kind = testdriver::DrawRecord::Kind::Text;
-  record.handle = fontHandle;
-  record.x = static_cast<float>(x);
-  record.y = static_cast<float>(y);
-  record.colour = colour;
-  record.text = text;
-  record.blendMode = s.blendMode;
-  record.blendParam = s.blendParam;
-  kit::RecordDraw(record);
-  if (s.renderer == nullptr || text[0] == '\0') return 0;
-  const auto key = std::make_pair(std::string(text), colour);
-  auto it = f->cache.find(key);
-  if (it == f->cache.end()) {
-    if (f->cache.size() >= kit::kMaxCached) kit::DropCache(*f);
-    const std::string utf8 = kit::SjisToUtf8(key.first);
-    const SDL_Color c{static_cast<Uint8>(colour >> 16), static_cast<Uint8>(colour >> 8), static_cast<Uint8>(colour), 255};
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(f->ttf, utf8.c_str(), c);
-    if (surface == nullptr) return -1;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(s.renderer, surface);
-    SDL_FreeSurface(surface);
-    if (texture == nullptr) return -1;
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    it = f->cache.emplace(key, texture).first;
-  }
-  int w = 0, h = 0;
-  SDL_QueryTexture(it->second, nullptr, nullptr, &w, &h);
-  SDL_SetTextureAlphaMod(it->second, static_cast<Uint8>(s.blendMode == DX_BLENDMODE_ALPHA ? s.blendParam : 255));
-  const SDL_Rect dst{x, y, w, h};
-  return SDL_RenderCopy(s.renderer, it->second, nullptr, &dst) == 0 ? 0 : -1;
+  kit::DrawOp op = kit::NewDrawOp(kit::DrawOp::Kind::Text, fontHandle, static_cast<float>(x), static_cast<float>(y));
+  op.colour = colour;
+  kit::RecordDraw(op, text);
+  return 0;
 }

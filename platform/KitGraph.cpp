@@ -20,8 +20,8 @@ kit::Picture* FindPicture(const int handle) {
 }
 
 // Copies the picture with every pixel of the key colour made see-through; alpha a PNG already
-// has is kept.
-SDL_Surface* KeyedCopy(SDL_Surface* source, const Uint8 r, const Uint8 g, const Uint8 b) {
+// has is kept. keyedAny tells whether any pixel had the key colour.
+SDL_Surface* KeyedCopy(SDL_Surface* source, const Uint8 r, const Uint8 g, const Uint8 b, bool* keyedAny) {
   SDL_Surface* keyed = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
   if (keyed == nullptr) return nullptr;
   SDL_LockSurface(keyed);
@@ -29,7 +29,10 @@ SDL_Surface* KeyedCopy(SDL_Surface* source, const Uint8 r, const Uint8 g, const 
   for (int y = 0; y < keyed->h; ++y) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(keyed->pixels) + static_cast<size_t>(y) * static_cast<size_t>(keyed->pitch));
     for (int x = 0; x < keyed->w; ++x)
-      if ((row[x] & 0x00FFFFFFu) == rgbKey) row[x] = rgbKey;  // alpha 0
+      if ((row[x] & 0x00FFFFFFu) == rgbKey) {
+        row[x] = rgbKey;  // alpha 0
+        *keyedAny = true;
+      }
   }
   SDL_UnlockSurface(keyed);
   return keyed;
@@ -85,6 +88,18 @@ bool SizeAllowed(const char* path, const long long width, const long long height
   return false;
 }
 
+// The picture as stored, for the one draw the see-through version cannot stand in for: blended
+// without transparency, where its key-colour pixels must show. Few pictures are ever drawn so,
+// so it is made from the file the first time one is, rather than kept for every picture.
+SDL_Texture* OpaqueTexture(kit::Picture& p) {
+  if (p.opaque != nullptr) return p.opaque;
+  SDL_Surface* surface = IMG_Load_RW(kit::OpenData(p.path), 1);
+  if (surface == nullptr) return p.keyed;
+  p.opaque = SDL_CreateTextureFromSurface(kit::Get().renderer, surface);
+  SDL_FreeSurface(surface);
+  return p.opaque != nullptr ? p.opaque : p.keyed;
+}
+
 void DestroyPicture(kit::Picture& p) {
   if (p.keyed != nullptr) SDL_DestroyTexture(p.keyed);
   if (p.opaque != nullptr) SDL_DestroyTexture(p.opaque);
@@ -92,26 +107,12 @@ void DestroyPicture(kit::Picture& p) {
 }
 
 int Draw(const float x, const float y, const int handle, const int transFlag, const bool subPixel) {
-  kit::Picture* p = FindPicture(handle);
-  if (p == nullptr) return -1;
-  kit::State& s = kit::Get();
-  testdriver::DrawRecord record;
-  record.handle = handle;
-  record.x = x;
-  record.y = y;
-  record.subPixel = subPixel;
-  record.trans = transFlag != FALSE;
-  record.blendMode = s.blendMode;
-  record.blendParam = s.blendParam;
-  kit::RecordDraw(record);
-  if (s.renderer == nullptr) return 0;
-  SDL_Texture* texture = transFlag != FALSE ? p->keyed : p->opaque;
-  if (texture == nullptr) return -1;
-  const bool alpha = s.blendMode == DX_BLENDMODE_ALPHA;
-  SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(alpha ? s.blendParam : 255));
-  if (texture == p->opaque) SDL_SetTextureBlendMode(texture, alpha ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-  const SDL_FRect dst{x, y, static_cast<float>(p->width), static_cast<float>(p->height)};
-  return SDL_RenderCopyF(s.renderer, texture, nullptr, &dst) == 0 ? 0 : -1;
+  if (FindPicture(handle) == nullptr) return -1;
+  kit::DrawOp op = kit::NewDrawOp(kit::DrawOp::Kind::Picture, handle, x, y);
+  op.subPixel = subPixel;
+  op.trans = transFlag != FALSE;
+  kit::RecordDraw(op);
+  return 0;
 }
 
 }  // namespace
@@ -123,6 +124,31 @@ void InitPictures() {
   s.transRed = s.transGreen = s.transBlue = 0;
   s.blendMode = DX_BLENDMODE_NOBLEND;
   s.blendParam = 255;
+}
+
+void RenderPicture(const DrawOp& op, std::string_view /*text*/) {
+  Picture* p = FindPicture(op.handle);
+  State& s = Get();
+  if (p == nullptr) return;
+  const bool alpha = op.blendMode == DX_BLENDMODE_ALPHA;
+  SDL_Texture* texture = !op.trans && alpha && p->keyedAny ? OpaqueTexture(*p) : p->keyed;
+  if (texture == nullptr) return;
+  SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(alpha ? op.blendParam : 255));
+  SDL_SetTextureBlendMode(texture, op.trans || alpha ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  const SDL_FRect dst{op.x, op.y, static_cast<float>(p->width), static_cast<float>(p->height)};
+  SDL_RenderCopyF(s.renderer, texture, nullptr, &dst);
+}
+
+void RenderBox(const DrawOp& op, std::string_view /*text*/) {
+  State& s = Get();
+  const bool alpha = op.blendMode == DX_BLENDMODE_ALPHA;
+  SDL_SetRenderDrawBlendMode(s.renderer, alpha ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(s.renderer, static_cast<Uint8>(op.colour >> 16), static_cast<Uint8>(op.colour >> 8),
+                         static_cast<Uint8>(op.colour), static_cast<Uint8>(alpha ? op.blendParam : 255));
+  const int x1 = static_cast<int>(op.x), y1 = static_cast<int>(op.y);
+  const SDL_Rect rect{x1, y1, op.x2 - x1, op.y2 - y1};
+  if (op.fill) SDL_RenderFillRect(s.renderer, &rect);
+  else SDL_RenderDrawRect(s.renderer, &rect);
 }
 
 void ShutdownPictures() {
@@ -158,14 +184,16 @@ int LoadGraph(const char* path, const int /*notUse3D*/) {
   picture->height = surface->h;
   picture->path = path;
   if (s.renderer != nullptr) {
-    // Both versions are made now, with the key colour in force at load time.
-    if (SDL_Surface* keyed = KeyedCopy(surface, s.transRed, s.transGreen, s.transBlue)) {
+    // The see-through version is made now, with the key colour in force at load time. It serves
+    // opaque draws too: without blending it shows its pixels as stored, and a picture with no
+    // pixel of the key colour is the same either way.
+    bool keyedAny = false;
+    if (SDL_Surface* keyed = KeyedCopy(surface, s.transRed, s.transGreen, s.transBlue, &keyedAny)) {
       picture->keyed = SDL_CreateTextureFromSurface(s.renderer, keyed);
       SDL_FreeSurface(keyed);
     }
-    picture->opaque = SDL_CreateTextureFromSurface(s.renderer, surface);
-    if (picture->keyed != nullptr) SDL_SetTextureBlendMode(picture->keyed, SDL_BLENDMODE_BLEND);
-    if (picture->keyed == nullptr || picture->opaque == nullptr) {
+    picture->keyedAny = keyedAny;
+    if (picture->keyed == nullptr) {
       ReportFault(std::string(path) + ": cannot be drawn: " + SDL_GetError());
       DestroyPicture(*picture);
       SDL_FreeSurface(surface);
@@ -180,6 +208,8 @@ int LoadGraph(const char* path, const int /*notUse3D*/) {
 int DeleteGraph(const int handle) {
   kit::Picture* p = FindPicture(handle);
   if (p == nullptr) return -1;
+  // What this frame drew with it reaches the back buffer before the picture goes.
+  kit::FlushDrawsUsing(handle);
   DestroyPicture(*p);
   kit::Get().pictures[static_cast<size_t>(kit::HandleIndex(handle))].reset();
   return 0;
@@ -221,26 +251,14 @@ int SetDrawBlendMode(const int mode, const int param) {
 }
 
 int DrawBox(const int x1, const int y1, const int x2, const int y2, const unsigned int colour, const int fillFlag) {
-  kit::State& s = kit::Get();
-  if (!s.initialised) return -1;
-  testdriver::DrawRecord record;
-  record.kind = testdriver::DrawRecord::Kind::Box;
-  record.x = static_cast<float>(x1);
-  record.y = static_cast<float>(y1);
-  record.x2 = x2;
-  record.y2 = y2;
-  record.colour = colour;
-  record.blendMode = s.blendMode;
-  record.blendParam = s.blendParam;
-  kit::RecordDraw(record);
-  if (s.renderer == nullptr) return 0;
-  const bool alpha = s.blendMode == DX_BLENDMODE_ALPHA;
-  SDL_SetRenderDrawBlendMode(s.renderer, alpha ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(s.renderer, static_cast<Uint8>(colour >> 16), static_cast<Uint8>(colour >> 8),
-                         static_cast<Uint8>(colour), static_cast<Uint8>(alpha ? s.blendParam : 255));
-  const SDL_Rect rect{x1, y1, x2 - x1, y2 - y1};
-  const int result = fillFlag != FALSE ? SDL_RenderFillRect(s.renderer, &rect) : SDL_RenderDrawRect(s.renderer, &rect);
-  return result == 0 ? 0 : -1;
+  if (!kit::Get().initialised) return -1;
+  kit::DrawOp op = kit::NewDrawOp(kit::DrawOp::Kind::Box, 0, static_cast<float>(x1), static_cast<float>(y1));
+  op.x2 = x2;
+  op.y2 = y2;
+  op.colour = colour;
+  op.fill = fillFlag != FALSE;
+  kit::RecordDraw(op);
+  return 0;
 }
 
 unsigned int GetColor(const int red, const int green, const int blue) {

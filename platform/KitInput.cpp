@@ -2,6 +2,7 @@
 #include "platform/KitInput.h"
 
 #include <cstring>
+#include <vector>
 
 #include "platform/Kit.h"
 #include "platform/KitState.h"
@@ -87,38 +88,128 @@ void ToBackBuffer(const int wx, const int wy, int* bx, int* by, bool* inside) {
 
 namespace kit {
 
+namespace {
+
+bool IsDown(const InputChange& change) {
+  const State& s = Get();
+  return change.kind == InputChange::Kind::Key ? s.keys[change.id] != 0 : (s.mouseButtons & change.id) != 0;
+}
+
+bool ChangedThisFrame(const InputChange& change) {
+  const State& s = Get();
+  return change.kind == InputChange::Kind::Key ? s.keysChanged[change.id] != 0 : (s.buttonsChanged & change.id) != 0;
+}
+
+bool SameInput(const InputChange& a, const InputChange& b) { return a.kind == b.kind && a.id == b.id; }
+
+// The state the key or button will have once everything waiting for it has been applied.
+bool LatestDown(const InputChange& change) {
+  const State& s = Get();
+  for (auto it = s.waitingInput.rbegin(); it != s.waitingInput.rend(); ++it)
+    if (SameInput(*it, change)) return it->down;
+  return IsDown(change);
+}
+
+bool Waiting(const InputChange& change) {
+  for (const InputChange& w : Get().waitingInput)
+    if (SameInput(w, change)) return true;
+  return false;
+}
+
+void Apply(const InputChange& change) {
+  State& s = Get();
+  if (change.kind == InputChange::Kind::Key) {
+    s.keys[change.id] = change.down ? 1 : 0;
+    s.keysChanged[change.id] = 1;
+    return;
+  }
+  if (change.down) {
+    s.mouseButtons |= change.id;
+    if (s.mouseInside) s.clickLog.push_back({change.id, s.mouseX, s.mouseY});
+  } else {
+    s.mouseButtons &= ~change.id;
+  }
+  s.buttonsChanged |= change.id;
+}
+
+}  // namespace
+
+void OfferInput(const InputChange& change) {
+  if (change.id <= 0 || (change.kind == InputChange::Kind::Key && change.id >= 256)) return;
+  if (LatestDown(change) == change.down) return;
+  // A second change of the same key or button within one frame waits for the next frame, so a
+  // press released before the game looked is still seen held for one frame.
+  if (ChangedThisFrame(change) || Waiting(change)) {
+    Get().waitingInput.push_back(change);
+    return;
+  }
+  Apply(change);
+}
+
+void QueueInput(const InputChange& change) {
+  if (change.id <= 0 || (change.kind == InputChange::Kind::Key && change.id >= 256)) return;
+  if (LatestDown(change) == change.down) return;
+  State& s = Get();
+  // A held key released and held again before the next frame stays held: the game tests keys
+  // as held, and the driver's callers mean "still held" by it.
+  if (change.kind == InputChange::Kind::Key && change.down && IsDown(change)) {
+    std::erase_if(s.waitingInput, [&](const InputChange& w) { return SameInput(w, change); });
+    return;
+  }
+  s.waitingInput.push_back(change);
+}
+
+void BeginInputFrame() {
+  State& s = Get();
+  std::memset(s.keysChanged, 0, sizeof s.keysChanged);
+  s.buttonsChanged = 0;
+  // The first waiting change of each key or button applies now; later ones keep their order.
+  size_t kept = 0;
+  for (size_t i = 0; i < s.waitingInput.size(); ++i) {
+    const InputChange change = s.waitingInput[i];
+    bool earlier = false;
+    for (size_t j = 0; j < kept && !earlier; ++j) earlier = SameInput(s.waitingInput[j], change);
+    if (earlier || ChangedThisFrame(change)) {
+      s.waitingInput[kept++] = change;
+    } else if (IsDown(change) != change.down) {
+      Apply(change);
+    }
+  }
+  s.waitingInput.resize(kept);
+}
+
+void ForgetHeldInput() {
+  State& s = Get();
+  std::memset(s.keys, 0, sizeof s.keys);
+  s.mouseButtons = 0;
+  s.waitingInput.clear();
+}
+
 void HandleInputEvent(const SDL_Event& event) {
   State& s = Get();
   switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
+      // Auto-repeat says nothing new: the key is held already.
+      if (event.key.repeat != 0) break;
       const int code = KeyCode(event.key.keysym.scancode);
-      if (code != 0) s.keys[code] = event.type == SDL_KEYDOWN ? 1 : 0;
+      OfferInput({InputChange::Kind::Key, code, event.type == SDL_KEYDOWN});
       break;
     }
     case SDL_MOUSEMOTION:
       ToBackBuffer(event.motion.x, event.motion.y, &s.mouseX, &s.mouseY, &s.mouseInside);
       break;
-    case SDL_MOUSEBUTTONDOWN: {
-      ToBackBuffer(event.button.x, event.button.y, &s.mouseX, &s.mouseY, &s.mouseInside);
-      const int mask = ButtonMask(event.button.button);
-      s.mouseButtons |= mask;
-      if (mask != 0 && s.mouseInside) s.clickLog.push_back({mask, s.mouseX, s.mouseY});
-      break;
-    }
+    case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       ToBackBuffer(event.button.x, event.button.y, &s.mouseX, &s.mouseY, &s.mouseInside);
-      s.mouseButtons &= ~ButtonMask(event.button.button);
+      OfferInput({InputChange::Kind::Button, ButtonMask(event.button.button), event.type == SDL_MOUSEBUTTONDOWN});
       break;
     case SDL_MOUSEWHEEL:
       s.wheel += event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
       break;
     case SDL_WINDOWEVENT:
       // Keys and buttons held when the window loses focus would otherwise stay held for ever.
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-        std::memset(s.keys, 0, sizeof s.keys);
-        s.mouseButtons = 0;
-      }
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ForgetHeldInput();
       break;
     default:
       break;
@@ -128,7 +219,11 @@ void HandleInputEvent(const SDL_Event& event) {
 }  // namespace kit
 
 int GetHitKeyStateAll(char* keyStates) {
-  const kit::State& s = kit::Get();
+  kit::State& s = kit::Get();
+  // A frame read without an event pump before it (the match simulator drives the context
+  // alone) still starts a frame of input.
+  if (!s.pumpedSinceRead) kit::BeginInputFrame();
+  s.pumpedSinceRead = false;
   // Copied first: reading the kit's array while writing the caller's, which may alias it, would
   // keep the compiler from doing all 256 keys at once (this runs every frame).
   Uint8 keys[256];
@@ -146,7 +241,7 @@ int GetMouseInputLog(int* button, int* clickX, int* clickY, const int logDelete)
   if (clickY != nullptr) *clickY = c.y;
   // Without deletion the log keeps its oldest entry; it never grows past what it needs.
   if (logDelete != FALSE) s.clickLog.erase(s.clickLog.begin());
-  else if (s.clickLog.size() > 1) s.clickLog.resize(1);
+  else s.clickLog.erase(s.clickLog.begin() + 1, s.clickLog.end());
   return 0;
 }
 

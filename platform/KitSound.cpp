@@ -15,6 +15,7 @@
 namespace kit {
 
 SoundData::~SoundData() {
+  if (decoding.valid()) chunk = decoding.get();
   if (chunk != nullptr) Mix_FreeChunk(chunk);
 }
 
@@ -23,7 +24,10 @@ namespace {
 // Which handle a mixer channel plays, cleared by the mixer when the channel finishes. Written
 // from the mixer's thread, hence atomic.
 std::vector<std::atomic<int>>* gChannelOwner = nullptr;
-int gFrequency = 44100;
+// The rate the game's sounds are made at: mixing at it keeps decoded sounds half the size they
+// would be at 44.1 kHz, and the mixer does half the work.
+constexpr int kMixRate = 22050;
+int gFrequency = kMixRate;
 int gChannels = 2;
 
 void OnChannelFinished(const int channel) {
@@ -54,6 +58,26 @@ int Register(std::unique_ptr<Sound> sound) {
   return MakeHandle(HandleKind::Sound, static_cast<int>(s.sounds.size()) - 1);
 }
 
+// Takes the worker's result, waiting for it when it is not there yet.
+Mix_Chunk* Chunk(SoundData& data) {
+  if (data.decoding.valid()) {
+    data.chunk = data.decoding.get();
+    if (data.chunk == nullptr) ReportFault(data.path + ": cannot decode: " + data.decodeError);
+    if (data.chunk != nullptr) {
+      const long long bytesPerSecond = static_cast<long long>(gFrequency) * gChannels * 2;
+      data.lengthMs = static_cast<int>(static_cast<long long>(data.chunk->alen) * 1000 / bytesPerSecond);
+    }
+  }
+  return data.chunk;
+}
+
+bool Decoded(const SoundData& data) {
+  if (!data.decoding.valid()) return true;
+  // Headless runs see a decode take exactly the frames the test driver asks for.
+  if (Get().headless) return Get().flipCount >= data.readyAtFlip;
+  return data.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 void Stop(Sound& sound, const int handle) {
   if (OwnsChannel(sound, handle)) Mix_HaltChannel(sound.channel);
   sound.channel = -1;
@@ -61,6 +85,13 @@ void Stop(Sound& sound, const int handle) {
 }
 
 }  // namespace
+
+int SoundLoadState(const int handle) {
+  Sound* sound = FindSound(handle);
+  if (sound == nullptr) return -1;
+  if (!Decoded(*sound->data)) return 1;
+  return Chunk(*sound->data) != nullptr ? 0 : -1;
+}
 
 namespace {
 
@@ -72,7 +103,7 @@ bool OpenAudioQuietly() {
   const int saved = dup(STDERR_FILENO);
   const int null = open("/dev/null", O_WRONLY);
   if (saved >= 0 && null >= 0) dup2(null, STDERR_FILENO);
-  const bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
+  const bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(kMixRate, AUDIO_S16SYS, 2, 512) == 0;
   std::fflush(stderr);
   if (saved >= 0 && null >= 0) dup2(saved, STDERR_FILENO);
   if (null >= 0) close(null);
@@ -126,18 +157,25 @@ int LoadSoundMem(const char* path, const int /*bufferNum*/, const int /*unionHan
   if (!s.initialised || !s.audioOpen || path == nullptr) return -1;
   // The match simulator hears nothing and runs without the game's media on purpose.
   if (s.headless && s.driverOptions.nullRenderer) return -1;
-  SDL_RWops* file = kit::OpenData(path);
-  if (file == nullptr) return -1;  // said why already
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 1);
-  if (chunk == nullptr) {
-    ReportFault(std::string(path) + ": cannot decode: " + Mix_GetError());
+  // The file is read now, so a missing one fails at once (said why already); the decode goes
+  // to a worker.
+  std::string bytes;
+  if (!kit::ReadData(path, bytes)) return -1;
+  if (bytes.empty()) {
+    ReportFault(std::string(path) + ": cannot decode: the file is empty");
     return -1;
   }
   auto data = std::make_shared<kit::SoundData>();
-  data->chunk = chunk;
   data->path = path;
-  const long bytesPerSecond = static_cast<long>(kit::gFrequency) * kit::gChannels * 2;
-  data->lengthMs = static_cast<int>(static_cast<long long>(chunk->alen) * 1000 / bytesPerSecond);
+  data->readyAtFlip = s.flipCount + s.asyncDelayFrames;
+  // The worker writes decodeError only before its result is ready; the result is taken on
+  // this thread, so reading it afterwards needs no lock.
+  data->decoding = std::async(std::launch::async, [file = std::move(bytes), d = data.get()]() -> Mix_Chunk* {
+    SDL_RWops* rw = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+    Mix_Chunk* chunk = rw != nullptr ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (chunk == nullptr) d->decodeError = Mix_GetError();
+    return chunk;
+  });
   auto sound = std::make_unique<kit::Sound>();
   sound->data = std::move(data);
   return kit::Register(std::move(sound));
@@ -169,10 +207,11 @@ int PlaySoundMem(const int handle, const int playType, const int /*topPositionFl
   kit::RecordSound(testdriver::SoundRecord::Kind::Play, handle, sound->data->path, playType);
   sound->looping = playType == DX_PLAYTYPE_LOOP;
   sound->startedMs = kit::NowMs();
+  Mix_Chunk* chunk = kit::Chunk(*sound->data);
   const int channel = kit::FreeChannel();
-  if (channel < 0) return -1;
+  if (channel < 0 || chunk == nullptr) return -1;
   (*kit::gChannelOwner)[static_cast<size_t>(channel)].store(handle);
-  if (Mix_PlayChannel(channel, sound->data->chunk, sound->looping ? -1 : 0) < 0) {
+  if (Mix_PlayChannel(channel, chunk, sound->looping ? -1 : 0) < 0) {
     (*kit::gChannelOwner)[static_cast<size_t>(channel)].store(0);
     return -1;
   }
@@ -195,6 +234,7 @@ int CheckSoundMem(const int handle) {
   if (sound->startedMs < 0) return 0;
   // Headless, a sound lasts its length on the test clock, so runs are repeatable.
   if (kit::Get().headless) {
+    kit::Chunk(*sound->data);
     if (sound->looping || kit::NowMs() - sound->startedMs < sound->data->lengthMs) return 1;
     kit::Stop(*sound, handle);
     return 0;

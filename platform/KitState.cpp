@@ -45,9 +45,47 @@ std::string SjisToUtf8(const char* text, const size_t length) {
   return out;
 }
 
-void RecordDraw(const testdriver::DrawRecord& record) {
+DrawOp NewDrawOp(const DrawOp::Kind kind, const int handle, const float x, const float y) {
+  const State& s = Get();
+  DrawOp op;
+  op.kind = kind;
+  op.handle = handle;
+  op.x = x;
+  op.y = y;
+  op.blendMode = s.blendMode;
+  op.blendParam = s.blendParam;
+  return op;
+}
+
+void RecordDraw(const DrawOp& op, const std::string_view text) {
   State& s = Get();
-  if (s.headless && s.driverOptions.record) s.draws.push_back(record);
+  if (s.renderer != nullptr || (s.headless && s.driverOptions.record)) s.frame.Add(op, text);
+}
+
+void FlushDraws() {
+  // One renderer per kind of operation, in the order of DrawOp::Kind.
+  using Renderer = void (*)(const DrawOp&, std::string_view);
+  static constexpr Renderer kRenderers[] = {RenderPicture, RenderBox, RenderText};
+  State& s = Get();
+  if (s.renderer == nullptr) return;
+  if (s.clearPending) {
+    SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(s.renderer);
+    s.clearPending = false;
+    s.renderedOps = 0;
+  }
+  const std::vector<DrawOp>& ops = s.frame.Ops();
+  for (size_t i = s.renderedOps; i < ops.size(); ++i)
+    kRenderers[static_cast<size_t>(ops[i].kind)](ops[i], s.frame.Text(ops[i]));
+  s.renderedOps = ops.size();
+}
+
+void FlushDrawsUsing(const int handle) {
+  const State& s = Get();
+  const std::vector<DrawOp>& ops = s.frame.Ops();
+  for (size_t i = s.clearPending ? 0 : s.renderedOps; i < ops.size(); ++i)
+    if (ops[i].handle == handle && ops[i].kind == DrawOp::Kind::Picture) return FlushDraws();
 }
 
 void RecordSound(const testdriver::SoundRecord::Kind kind, const int handle, const std::string& path,

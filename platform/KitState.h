@@ -6,12 +6,15 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/FrameRecord.h"
+#include "platform/KitInput.h"
 #include "platform/TestDriver.h"
 
 namespace kit {
@@ -27,19 +30,25 @@ inline bool HandleIs(int handle, HandleKind kind) {
 }
 inline int HandleIndex(int handle) { return (handle & ((1 << kHandleKindShift) - 1)) - 1; }
 
-// A loaded picture. keyed has key-colour pixels see-through (alpha 0) and PNG alpha kept;
-// opaque draws every pixel as stored. Both are made at load so a frame never uploads.
+// A loaded picture. keyed has key-colour pixels see-through (alpha 0) and PNG alpha kept, made at
+// load so a frame never uploads; it serves opaque draws too. opaque, the picture as stored, is
+// made only when a picture with key-colour pixels is first drawn blended without transparency.
 struct Picture {
   SDL_Texture* keyed = nullptr;
   SDL_Texture* opaque = nullptr;
+  bool keyedAny = false;  // some pixel had the key colour at load
   int width = 0;
   int height = 0;
   std::string path;
 };
 
-// Decoded sound data shared by a master handle and its duplicates.
+// Decoded sound data shared by a master handle and its duplicates. The file is read when it is
+// loaded and decoded by a worker, so that loading a long track never holds up a frame.
 struct SoundData {
-  Mix_Chunk* chunk = nullptr;  // decoded to the mixer's output format
+  Mix_Chunk* chunk = nullptr;  // decoded to the mixer's output format, once the worker is done
+  std::string decodeError;     // the decoder's reason when it failed; set by the worker
+  std::future<Mix_Chunk*> decoding;  // valid until its result has been taken into chunk
+  int readyAtFlip = 0;         // headless: reported loading until this many ScreenFlips have passed
   int lengthMs = 0;            // play time, for the headless clock
   std::string path;
   ~SoundData();
@@ -92,6 +101,15 @@ struct State {
   bool timing = false;            // VELMORA_TIMING set: report start-up timing on stderr
   Uint64 processStartTicks = SDL_GetPerformanceCounter();  // at the first kit call
 
+  // What this frame drew, what the screen shows, and how much of this frame the back buffer holds:
+  // drawing only records, and the record is rendered when it is presented (or read back).
+  FrameRecord frame;
+  FrameRecord presented;
+  size_t renderedOps = 0;
+  bool clearPending = false;  // the back buffer still holds an earlier frame
+  bool forcePresent = true;   // the window needs a present whatever the record says
+  int presentCount = 0;
+
   // drawing state
   int blendMode = 0;
   int blendParam = 255;
@@ -110,6 +128,12 @@ struct State {
   int mouseButtons = 0;
   struct Click { int button, x, y; };
   std::vector<Click> clickLog;
+  // Which keys and buttons changed in this frame's pump, and the changes that wait for a later
+  // frame because theirs already changed (a tap's release).
+  Uint8 keysChanged[256] = {};
+  int buttonsChanged = 0;
+  std::vector<InputChange> waitingInput;
+  bool pumpedSinceRead = false;  // ProcessMessage started this frame's input
   int wheel = 0;  // notches turned up (negative: down) since GetMouseWheelRotVol last reset
 
   // files
@@ -126,7 +150,7 @@ struct State {
   int clockAdvancePerRead = 0;
   int asyncDelayFrames = 0;
   int flipCount = 0;
-  std::vector<testdriver::DrawRecord> draws;
+  std::vector<testdriver::DrawRecord> driverDraws;  // the frame record as the driver shows it
   std::vector<testdriver::SoundRecord> soundLog;
 };
 
@@ -150,13 +174,26 @@ void InitFonts();
 void ShutdownFonts();
 bool InitSound();
 void ShutdownSound();
+// 0 when the sound's data is decoded, 1 while it is being decoded, -1 when it failed or for a
+// bad handle.
+int SoundLoadState(int handle);
 void ShutdownFiles();
 
 // Remembers the window's size while it is not full screen, so that it can be restored and saved.
 void NoteWindowedSize();
 
-// Records a draw when the driver is recording.
-void RecordDraw(const testdriver::DrawRecord& record);
+// A draw of the given kind at (x, y) with the blend mode now in force.
+DrawOp NewDrawOp(DrawOp::Kind kind, int handle, float x, float y);
+// Adds a draw to this frame's record (not for the match simulator's null renderer).
+void RecordDraw(const DrawOp& op, std::string_view text = {});
+// Renders what this frame recorded and the back buffer does not hold yet.
+void FlushDraws();
+// Flushes when the part of this frame not rendered yet draws the handle.
+void FlushDrawsUsing(int handle);
+// Render one recorded operation into the back buffer (picture, box, text).
+void RenderPicture(const DrawOp& op, std::string_view text);
+void RenderBox(const DrawOp& op, std::string_view text);
+void RenderText(const DrawOp& op, std::string_view text);
 // Records a sound event when the driver is recording.
 void RecordSound(testdriver::SoundRecord::Kind kind, int handle, const std::string& path, int playType);
 

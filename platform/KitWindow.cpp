@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 #include "platform/Kit.h"
 #include "platform/KitData.h"
@@ -25,6 +26,38 @@ SDL_Rect Letterbox(const int outW, const int outH, const int w, const int h) {
   return r;
 }
 
+// Whatever the screen shows may be gone or out of place after these: the next frame is presented
+// even when it is drawn like the last.
+void NoteWindowEvent(const SDL_Event& event) {
+  kit::State& s = kit::Get();
+  if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+    // The back buffer's pixels are lost: the frame is drawn again from its record.
+    s.clearPending = true;
+    s.renderedOps = 0;
+    s.forcePresent = true;
+    return;
+  }
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_MOVED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+      s.forcePresent = true;
+      break;
+    default:
+      break;
+  }
+}
+
+// The software renderer draws into the window's surface, which SDL would otherwise back with an
+// OpenGL texture: on a machine without a GPU that loads the whole software GL stack (some 70 MB)
+// and costs more CPU per present than the game itself. The user's own setting still wins.
+void KeepSoftwareFramebuffer() { SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT); }
+
 void SetWindowIcon(SDL_Window* window) {
   SDL_Surface* icon = IMG_Load_RW(kit::OpenData("data/graphic/icon.png"), 1);
   if (icon == nullptr) return;
@@ -39,6 +72,7 @@ int ChangeWindowMode(const int windowed) {
   kit::NoteWindowedSize();
   s.windowed = windowed != FALSE;
   if (s.window != nullptr) SDL_SetWindowFullscreen(s.window, s.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  s.forcePresent = true;
   return 0;
 }
 
@@ -94,9 +128,13 @@ int DxLib_Init() {
     const Uint32 rendererFlags =
         s.headless ? SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE
                    : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE;
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (s.headless || (driver != nullptr && SDL_strcasecmp(driver, "software") == 0)) KeepSoftwareFramebuffer();
     s.renderer = SDL_CreateRenderer(s.window, -1, rendererFlags);
-    if (s.renderer == nullptr && !s.headless)
+    if (s.renderer == nullptr && !s.headless) {
+      KeepSoftwareFramebuffer();
       s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
     if (s.renderer != nullptr)
       s.backBuffer = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                        s.width, s.height);
@@ -157,6 +195,8 @@ int DxLib_End() {
 int ProcessMessage() {
   kit::State& s = kit::Get();
   if (!s.initialised) return -1;
+  kit::BeginInputFrame();
+  s.pumpedSinceRead = true;
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
     if (event.type == SDL_QUIT) {
@@ -169,7 +209,12 @@ int ProcessMessage() {
         kit::NoteWindowedSize();
         s.windowed = full;
         SDL_SetWindowFullscreen(s.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        s.forcePresent = true;
       }
+    } else if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
+               event.type == SDL_RENDER_DEVICE_RESET) {
+      NoteWindowEvent(event);
+      if (!s.headless) kit::HandleInputEvent(event);
     } else if (!s.headless) {
       kit::HandleInputEvent(event);
     }
@@ -183,8 +228,16 @@ int ScreenFlip() {
   kit::State& s = kit::Get();
   if (!s.initialised) return -1;
   ++s.flipCount;
+  // A frame drawn exactly like the one on the screen is neither rendered nor presented.
+  const bool present = s.forcePresent || !(s.frame == s.presented);
+  if (present) {
+    s.presented = s.frame;
+    s.forcePresent = false;
+    ++s.presentCount;
+  }
   if (s.headless) return 0;  // the test clock paces a headless run; nothing is shown
-  if (s.renderer != nullptr) {
+  if (present && s.renderer != nullptr) {
+    kit::FlushDraws();
     SDL_SetRenderTarget(s.renderer, nullptr);
     SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
     SDL_RenderClear(s.renderer);
@@ -194,18 +247,20 @@ int ScreenFlip() {
     SDL_RenderCopy(s.renderer, s.backBuffer, nullptr, &dst);
     SDL_RenderPresent(s.renderer);
     SDL_SetRenderTarget(s.renderer, s.backBuffer);
-    if (s.timing && s.flipCount <= 6) {
+    if (s.timing && s.presentCount <= 6) {
       // Start-up timing for whoever measures it: time from process start to each early present.
       SDL_RendererInfo info{};
       SDL_GetRendererInfo(s.renderer, &info);
-      std::fprintf(stderr, "velmora: frame %d presented at %.1f ms (%s%s)\n", s.flipCount,
+      // The CPU time beside it tells what a quiet machine would see when this one is busy.
+      std::fprintf(stderr, "velmora: frame %d presented at %.1f ms, %.1f ms of CPU (%s%s)\n", s.presentCount,
                    static_cast<double>(SDL_GetPerformanceCounter() - s.processStartTicks) * 1000.0 /
                        static_cast<double>(SDL_GetPerformanceFrequency()),
-                   info.name, s.vsync ? ", vsync" : "");
+                   static_cast<double>(std::clock()) * 1000.0 / CLOCKS_PER_SEC, info.name, s.vsync ? ", vsync" : "");
     }
   }
   // Pace at the refresh rate: vsync blocks in the present when the display has it; where it does
-  // not (Xvfb, software rendering) the frame sleeps out the rest of its period, never spinning.
+  // not (Xvfb, software rendering, a frame with nothing new to present) the frame sleeps out the
+  // rest of its period, never spinning.
   const Uint64 freq = SDL_GetPerformanceFrequency();
   const Uint64 period = freq / static_cast<Uint64>(s.refreshRate);
   const Uint64 deadline = s.lastFlipTicks + period;
@@ -222,10 +277,10 @@ int ScreenFlip() {
 int ClearDrawScreen() {
   kit::State& s = kit::Get();
   if (!s.initialised) return -1;
-  s.draws.clear();
-  if (s.renderer == nullptr) return 0;
-  SDL_SetRenderTarget(s.renderer, s.backBuffer);
-  SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
-  return SDL_RenderClear(s.renderer) == 0 ? 0 : -1;
+  // The clear happens when the frame is rendered; until then the back buffer keeps the picture
+  // on the screen.
+  s.frame.Clear();
+  s.renderedOps = 0;
+  s.clearPending = true;
+  return 0;
 }

@@ -2,7 +2,6 @@
 
 #include <SDL_image.h>
 
-#include <cstring>
 
 #include "platform/Kit.h"
 #include "platform/KitState.h"
@@ -28,11 +27,11 @@ void AdvanceClock(const int ms) { kit::Get().clockMs += ms; }
 
 void SetClockAdvancePerRead(const int ms) { kit::Get().clockAdvancePerRead = ms; }
 
-void SetKey(const int code, const bool down) {
-  if (code >= 0 && code < 256) kit::Get().keys[code] = down ? 1 : 0;
-}
+void SetKey(const int code, const bool down) { kit::QueueInput({kit::InputChange::Kind::Key, code, down}); }
 
-void ReleaseAllKeys() { std::memset(kit::Get().keys, 0, sizeof kit::Get().keys); }
+void ReleaseAllKeys() {
+  for (int code = 1; code < 256; ++code) kit::QueueInput({kit::InputChange::Kind::Key, code, false});
+}
 
 void SetMouse(const int x, const int y) {
   kit::State& s = kit::Get();
@@ -42,11 +41,8 @@ void SetMouse(const int x, const int y) {
 }
 
 void SetMouseButtons(const int mask) {
-  kit::State& s = kit::Get();
-  const int pressed = mask & ~s.mouseButtons;
   for (const int button : {MOUSE_INPUT_LEFT, MOUSE_INPUT_RIGHT, MOUSE_INPUT_MIDDLE})
-    if ((pressed & button) != 0 && s.mouseInside) s.clickLog.push_back({button, s.mouseX, s.mouseY});
-  s.mouseButtons = mask;
+    kit::QueueInput({kit::InputChange::Kind::Button, button, (mask & button) != 0});
 }
 
 void TurnWheel(const int notches) { kit::Get().wheel += notches; }
@@ -70,7 +66,41 @@ void SetAsyncDelayFrames(const int frames) { kit::Get().asyncDelayFrames = frame
 
 void RequestQuit() { kit::Get().quitRequested = true; }
 
-const std::vector<DrawRecord>& Draws() { return kit::Get().draws; }
+static_assert(static_cast<int>(DrawRecord::Kind::Graph) == static_cast<int>(kit::DrawOp::Kind::Picture) &&
+              static_cast<int>(DrawRecord::Kind::Box) == static_cast<int>(kit::DrawOp::Kind::Box) &&
+              static_cast<int>(DrawRecord::Kind::Text) == static_cast<int>(kit::DrawOp::Kind::Text));
+
+const std::vector<DrawRecord>& Draws() {
+  kit::State& s = kit::Get();
+  s.driverDraws.clear();
+  for (const kit::DrawOp& op : s.frame.Ops()) {
+    DrawRecord record;
+    record.kind = static_cast<DrawRecord::Kind>(op.kind);
+    record.handle = op.handle;
+    record.x = op.x;
+    record.y = op.y;
+    record.subPixel = op.subPixel;
+    record.trans = op.trans;
+    record.fill = op.fill;
+    record.blendMode = op.blendMode;
+    record.blendParam = op.blendParam;
+    record.x2 = op.x2;
+    record.y2 = op.y2;
+    record.colour = op.colour;
+    record.text = s.frame.Text(op);
+    s.driverDraws.push_back(std::move(record));
+  }
+  return s.driverDraws;
+}
+
+int PresentCount() { return kit::Get().presentCount; }
+
+void ExposeWindow() {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = SDL_WINDOWEVENT_EXPOSED;
+  SDL_PushEvent(&event);
+}
 
 const std::vector<SoundRecord>& Sounds() { return kit::Get().soundLog; }
 
@@ -98,6 +128,7 @@ std::string SoundPath(const int handle) {
 }
 
 uint32_t ReadPixel(const int x, const int y) {
+  kit::FlushDraws();
   const kit::State& s = kit::Get();
   if (s.renderer == nullptr || x < 0 || y < 0 || x >= s.width || y >= s.height) return 0;
   Uint32 pixel = 0;
@@ -107,6 +138,7 @@ uint32_t ReadPixel(const int x, const int y) {
 }
 
 bool SavePng(const std::string& path) {
+  kit::FlushDraws();
   const kit::State& s = kit::Get();
   if (s.renderer == nullptr) return false;
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, s.width, s.height, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -29,13 +29,15 @@ void AdvanceClock(int ms);
 // Every GetNowCount call advances the clock by ms first (0, the default, keeps it still), so
 // code that measures time within one frame sees it pass.
 void SetClockAdvancePerRead(int ms);
-// Holds or releases a key by kit key code.
+// Holds or releases a key by kit key code, as a key event arriving before the next frame would:
+// a key pressed and released before that frame is seen held for it and released on the one after.
 void SetKey(int code, bool down);
 void ReleaseAllKeys();
 // Cursor position in back-buffer pixels.
 void SetMouse(int x, int y);
-// Buttons held (MOUSE_INPUT_* mask); a newly pressed button inside the window is logged as a
-// click, as a real press would be.
+// Buttons held (MOUSE_INPUT_* mask) from the next frame on, as button events would be; a newly
+// pressed button inside the window is logged as a click, and a press and release before the next
+// frame are seen as one frame held.
 void SetMouseButtons(int mask);
 // Turns the mouse wheel by notches, positive away from the player (up).
 void TurnWheel(int notches);
@@ -57,6 +59,7 @@ struct DrawRecord {
   int blendMode = 0;       // blend mode and parameter in force
   int blendParam = 0;
   int x2 = 0, y2 = 0;      // DrawBox's far corner
+  bool fill = false;       // DrawBox filled rather than outlined
   unsigned int colour = 0; // box or text colour
   std::string text;        // Shift-JIS text drawn
 };
@@ -82,8 +85,14 @@ int SoundVolume(int handle);
 std::string GraphPath(int handle);
 std::string SoundPath(int handle);
 
+// Frames presented so far: a frame drawn exactly like the one before is not presented, unless
+// the window was exposed, resized or switched to or from full screen meanwhile.
+int PresentCount();
+// Makes the next ProcessMessage see the window exposed, as when a covering window moves away.
+void ExposeWindow();
+
 // ---- the back buffer ----------------------------------------------------------------------
-// 0xRRGGBB of one back-buffer pixel as drawn so far this frame.
+// 0xRRGGBB of one back-buffer pixel as drawn so far this frame (drawing is rendered on demand).
 uint32_t ReadPixel(int x, int y);
 // Saves the back buffer as a PNG; false on failure.
 bool SavePng(const std::string& path);

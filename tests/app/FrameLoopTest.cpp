@@ -110,6 +110,17 @@ TEST_P(EscapeInEveryScene, EndsTheProgramAndWritesTheSaveFile) {
   EXPECT_EQ(testsupport::ReadFile("save000.sav").size(), 10u);
 }
 
+TEST_P(EscapeInEveryScene, TappedBetweenTwoFramesEndsTheProgramToo) {
+  gStartScene = GetParam();
+  Game game(StartIn);
+  game.Frames(3);
+  testdriver::SetKey(testsupport::kEscape, true);
+  testdriver::SetKey(testsupport::kEscape, false);
+  EXPECT_FALSE(game.Frame());
+  EXPECT_EQ(game.Shutdown(), 0);
+  EXPECT_EQ(testsupport::ReadFile("save000.sav").size(), 10u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Scenes, EscapeInEveryScene, ::testing::Values(0, 1, 2, 3, 4, 5));
 
 }  // namespace

@@ -102,6 +102,22 @@ TEST_F(TitleTest, HeldEnterChoosesTheEntryUnderTheCursorOnceItRepeats) {
   EXPECT_TRUE(testdriver::Draws().empty());
 }
 
+TEST_F(TitleTest, ATappedEnterOnAnEntryChoosesIt) {
+  testdriver::SetMouse(600, 300);
+  testdriver::SetKey(testsupport::kEnter, true);
+  testdriver::SetKey(testsupport::kEnter, false);
+  game->Frame();
+  EXPECT_EQ(gChosen, 2);
+}
+
+TEST_F(TitleTest, AQuickFirstClickOnAnEntryChoosesIt) {
+  testdriver::SetMouse(600, 480);
+  testdriver::SetMouseButtons(MOUSE_INPUT_LEFT);
+  testdriver::SetMouseButtons(0);
+  game->Frames(2);
+  EXPECT_EQ(gChosen, 5);
+}
+
 TEST_F(TitleTest, TheQuitEntryEndsTheProgramWithTheSaveWritten) {
   testsupport::Click(*game, 600, 540);
   EXPECT_EQ(game->Loop().Current(), nullptr);  // id 6 makes no scene

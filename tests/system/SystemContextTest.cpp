@@ -67,12 +67,47 @@ TEST_F(SystemContextTest, ReleaseEdgesStartWithTheFirstClickInTheWindow) {
   EXPECT_EQ(MousePosition(), std::make_pair(100.0f, 120.0f));
   game.Frame();
   EXPECT_EQ(context.mouse.released, 0);
+}
 
-  // A press and release between two frames leaves no edge.
-  testdriver::SetMouseButtons(MOUSE_INPUT_RIGHT);
-  testdriver::SetMouseButtons(0);
+// A quick click, a touchpad tap or a tapped key goes down and up before the game looks: it is
+// seen held for that frame and released on the next, the first click in the window included.
+TEST_F(SystemContextTest, ATapBetweenTwoFramesIsHeldForOneFrameAndReleasedOnTheNext) {
+  Game game(MakeIdle);
+  testdriver::SetMouse(100, 120);
+  for (const int button : {MOUSE_INPUT_LEFT, MOUSE_INPUT_RIGHT, MOUSE_INPUT_LEFT}) {
+    testdriver::SetMouseButtons(button);
+    testdriver::SetMouseButtons(0);
+    game.Frame();
+    EXPECT_EQ(GetMouseInput(), button);
+    EXPECT_EQ(context.mouse.released, 0);
+    game.Frame();
+    EXPECT_EQ(context.mouse.released, button) << button;
+    game.Frame();
+    EXPECT_EQ(context.mouse.released, 0);
+  }
+
+  testdriver::SetKey(testsupport::kEnter, true);
+  testdriver::SetKey(testsupport::kEnter, false);
   game.Frame();
-  EXPECT_EQ(context.mouse.released, 0);
+  EXPECT_EQ(context.keyHold[testsupport::kEnter], 1);
+  EXPECT_TRUE(IsConfirm());
+  game.Frame();
+  EXPECT_EQ(context.keyHold[testsupport::kEnter], 0);
+}
+
+TEST_F(SystemContextTest, TwoTapsBeforeOneFrameAreTwoReleasesOnFollowingFrames) {
+  Game game(MakeIdle);
+  testdriver::SetMouse(100, 120);
+  for (int i = 0; i < 2; ++i) {
+    testdriver::SetMouseButtons(MOUSE_INPUT_LEFT);
+    testdriver::SetMouseButtons(0);
+  }
+  int released = 0;
+  for (int frame = 0; frame < 6; ++frame) {
+    game.Frame();
+    released += context.mouse.released == MOUSE_INPUT_LEFT ? 1 : 0;
+  }
+  EXPECT_EQ(released, 2);
 }
 
 TEST_F(SystemContextTest, InputQuestions) {

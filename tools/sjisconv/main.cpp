@@ -2,8 +2,12 @@
 // form the game reads. Usage: sjisconv <input> <output>. Exits non-zero, naming the file and
 // line, on a character CP932 cannot hold, on malformed UTF-8 and on any CR in the input;
 // the output is then left untouched, so a failed build never leaves a half-converted file.
+// "sjisconv --escape-source <input.cpp> <output.cpp>" instead writes a C++ source with its
+// non-ASCII characters as Shift-JIS octal escapes, for compilers without a Shift-JIS
+// execution character set.
 
 #include "SjisConverter.h"
+#include "SourceEscaper.h"
 
 #include <filesystem>
 #include <fstream>
@@ -43,12 +47,14 @@ bool WriteFile(const std::filesystem::path& path, const std::string& bytes)
 
 int main(const int argc, char** argv)
 {
-    if (argc != 3) {
-        std::cerr << "usage: sjisconv <input.utf8> <output.sjis>\n";
+    const bool escapeSource = argc == 4 && std::string(argv[1]) == "--escape-source";
+    if (argc != 3 && !escapeSource) {
+        std::cerr << "usage: sjisconv <input.utf8> <output.sjis>\n"
+                     "       sjisconv --escape-source <input.cpp> <output.cpp>\n";
         return 2;
     }
-    const std::string input = argv[1];
-    const std::string output = argv[2];
+    const std::string input = argv[argc - 2];
+    const std::string output = argv[argc - 1];
 
     std::string text;
     if (!ReadFile(input, text)) {
@@ -57,7 +63,8 @@ int main(const int argc, char** argv)
     }
     const SjisConverter converter;
     std::string converted;
-    const SjisConverter::Result result = converter.Convert(text, converted);
+    const SjisConverter::Result result =
+        escapeSource ? EscapeNonAscii(converter, text, converted) : converter.Convert(text, converted);
     if (result.failure != SjisConverter::Failure::None) {
         std::cerr << input << ':' << result.line << ": " << SjisConverter::Describe(result.failure) << '\n';
         return 1;

@@ -7,7 +7,14 @@
 
 namespace {
 
-std::string TagName(const Command& c) { return "[" + SjisToUtf8(c.tokens[0]) + "]"; }
+// Built by appending: "[" + name, which inserts at the front of a temporary, makes GCC 12's
+// optimiser report a false overlap (-Wrestrict) in Release builds.
+std::string TagName(const Command& c) {
+  std::string name = "[";
+  name += SjisToUtf8(c.tokens[0]);
+  name += ']';
+  return name;
+}
 
 bool Knows(const TagSpec& tag, const std::string& name) {
   return std::any_of(tag.attributes.begin(), tag.attributes.end(),

@@ -10,18 +10,24 @@ constexpr double kZ95 = 1.959963984540054;
 constexpr const char* kFigureNames[] = {"bought", "played", "upgraded"};
 constexpr int CardUse::*kFigures[] = {&CardUse::bought, &CardUse::played, &CardUse::upgraded};
 
-template <typename T>
-std::string Joined(const T& values, const char* separator = ",") {
+// Items joined by a separator. Appended piece by piece: a separator + item temporary inserted
+// at the front makes GCC 12's optimiser report a false overlap (-Wrestrict) in Release builds.
+template <typename Items, typename Label>
+std::string JoinedBy(const Items& items, const char* separator, Label label) {
   std::string text;
-  for (size_t i = 0; i < values.size(); ++i) text += (i == 0 ? "" : separator) + std::to_string(values[i]);
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) text += separator;
+    text += label(items[i]);
+  }
   return text;
 }
 
-std::string SeatingText(const std::vector<SeatChoice>& seating) {
-  std::string text;
-  for (size_t i = 0; i < seating.size(); ++i) text += (i == 0 ? "" : ",") + SeatLabel(seating[i]);
-  return text;
+template <typename T>
+std::string Joined(const T& values, const char* separator = ",") {
+  return JoinedBy(values, separator, [](const int v) { return std::to_string(v); });
 }
+
+std::string SeatingText(const std::vector<SeatChoice>& seating) { return JoinedBy(seating, ",", SeatLabel); }
 
 double Share(const int part, const int whole) { return whole == 0 ? 0.0 : 100.0 * part / whole; }
 
