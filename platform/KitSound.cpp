@@ -93,6 +93,11 @@ int SoundLoadState(const int handle) {
   return Chunk(*sound->data) != nullptr ? 0 : -1;
 }
 
+void CollectDecodedSounds() {
+  for (const auto& sound : Get().sounds)
+    if (sound != nullptr && sound->data->decoding.valid() && Decoded(*sound->data)) Chunk(*sound->data);
+}
+
 namespace {
 
 // Opens the audio device with the sound library's own complaints kept off the terminal: on a

@@ -177,6 +177,9 @@ void ShutdownSound();
 // 0 when the sound's data is decoded, 1 while it is being decoded, -1 when it failed or for a
 // bad handle.
 int SoundLoadState(int handle);
+// Takes in every decode a worker has finished, so a sound that cannot be decoded is reported
+// soon after it was asked for rather than when it is first played; once a frame.
+void CollectDecodedSounds();
 void ShutdownFiles();
 
 // Remembers the window's size while it is not full screen, so that it can be restored and saved.

@@ -228,6 +228,7 @@ int ScreenFlip() {
   kit::State& s = kit::Get();
   if (!s.initialised) return -1;
   ++s.flipCount;
+  kit::CollectDecodedSounds();
   // A frame drawn exactly like the one on the screen is neither rendered nor presented.
   const bool present = s.forcePresent || !(s.frame == s.presented);
   if (present) {

@@ -163,7 +163,8 @@ TEST(VelmoraScript, CheckFindsEachFaultOfTheCardAndRivalTables) {
   }
   // Good tables with a rule line of each kind check clean.
   testsupport::EnterTempDataDir();
-  testsupport::WriteFile("data/script/a.txt", "[end]\r\n");
+  for (const char* script : {"prolouge", "explain", "reward", "memory_01", "memory_02"})
+    testsupport::WriteFile(std::string("data/script/") + script + ".txt", "[end]\r\n");
   testsupport::WriteFile("data/data/cd.csv", cards);
   testsupport::WriteFile("data/data/ai.csv", rivals + "1,0,FINISH\r\n1,0,GREEN,18\r\n1,0,LEADER\r\n");
   const ToolRun clean = VelmoraScript("check data/script");
