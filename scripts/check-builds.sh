@@ -5,9 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh clang
-# FIXME: mediagen is left out until GCC 12's Release -Wrestrict reports in CardArt.cpp (string
-# concatenations at lines 190, 196, 273, 283) are written by appending.
-targets=(velmora velmora-sim velmora-script sjisconv)
+targets=(velmora velmora-sim velmora-script sjisconv mediagen)
 build_variant() {
   local dir=$1
   shift

@@ -11,6 +11,14 @@
 namespace cardart {
 namespace {
 
+// "+N", or plain "N" without the sign. Appended piece by piece: a literal put in front of a
+// temporary makes GCC 12's optimiser report a false overlap (-Wrestrict) in Release builds.
+std::string Signed(const int value, const bool plus = true) {
+  std::string text = plus ? "+" : "";
+  text += std::to_string(value);
+  return text;
+}
+
 using lettering::Box;
 using lettering::Style;
 
@@ -194,13 +202,13 @@ void DrawFace(cairo_t* cr, const CardInfo& card, const double x, const double y,
       cairo_new_path(cr);
     }
     num.size = 15;
-    lettering::DrawLine(cr, (res ? "+" : "") + std::to_string(value), {27, 59, 24, 20}, num);
+    lettering::DrawLine(cr, Signed(value, res), {27, 59, 24, 20}, num);
   } else {
     const auto stats = ActionStats(card);
     for (std::size_t i = 0; i < stats.size() && i < 4; ++i) {
       const double cx = 5 + (i % 2) * 24, cy = 57 + (i / 2) * 13;
       emblems::DrawPictogram(cr, stats[i].icon, cx + 5, cy + 6, 4.8, frame.Lighter(0.2), palette::kInk);
-      lettering::DrawLine(cr, "+" + std::to_string(stats[i].value), {cx + 10.5, cy, 14, 12}, num);
+      lettering::DrawLine(cr, Signed(stats[i].value), {cx + 10.5, cy, 14, 12}, num);
     }
     if (stats.empty() || card.id == 8 || card.id == 9 || card.id == 10 || card.obstruction) {
       // Effects of their own get a mark so the small face says "read me".
@@ -277,7 +285,7 @@ void DrawLarge(cairo_t* cr, const CardInfo& card, const double x, const double y
       shapes::Stroke(cr, 1.5, palette::kInk);
       cairo_new_path(cr);
     }
-    lettering::DrawLine(cr, (res ? "+" : "") + std::to_string(res ? card.resource : card.victory), {92, 214, 60, 38}, num);
+    lettering::DrawLine(cr, Signed(res ? card.resource : card.victory, res), {92, 214, 60, 38}, num);
     lettering::DrawLine(cr, res ? "資源" : "勝利点", {140, 214, 80, 38}, word);
   } else {
     const auto stats = ActionStats(card);
@@ -287,7 +295,7 @@ void DrawLarge(cairo_t* cr, const CardInfo& card, const double x, const double y
       emblems::DrawPictogram(cr, stats[i].icon, cx + 15, 232, 12, frame.Lighter(0.2), palette::kInk);
       Style n = num;
       n.size = 20;
-      lettering::DrawLine(cr, "+" + std::to_string(stats[i].value), {cx + 29, 218, cellW - 30, 28}, n);
+      lettering::DrawLine(cr, Signed(stats[i].value), {cx + 29, 218, cellW - 30, 28}, n);
     }
   }
   // Rules text on parchment.

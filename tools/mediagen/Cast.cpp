@@ -16,9 +16,13 @@ std::string Lower(std::string s) {
 
 Cast::Cast(const std::string& path) {
   static const char* const kEmblems[] = {"star", "crown", "coin", "thorn", "moon", "leaf"};
-  for (int id = 0; id < 6; ++id)
-    members_.push_back({id, "P" + std::to_string(id), "P" + std::to_string(id),
-                        Rgb{90, 110, 150}, kEmblems[id]});
+  for (int id = 0; id < 6; ++id) {
+    // Appended, not "P" + std::to_string(id): GCC 12's optimiser reports a false overlap
+    // (-Wrestrict) for a literal put in front of a temporary in Release builds.
+    std::string placeholder = "P";
+    placeholder += std::to_string(id);
+    members_.push_back({id, placeholder, placeholder, Rgb{90, 110, 150}, kEmblems[id]});
+  }
   for (const std::string& line : ReadLines(path)) {
     if (line.rfind("//", 0) == 0 || Trim(line).empty()) continue;
     const auto fields = Split(line, ',');
