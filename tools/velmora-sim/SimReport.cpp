@@ -7,7 +7,6 @@
 namespace {
 
 constexpr double kZ95 = 1.959963984540054;
-constexpr const char* kFigureNames[] = {"bought", "played", "upgraded"};
 constexpr int CardUse::*kFigures[] = {&CardUse::bought, &CardUse::played, &CardUse::upgraded};
 
 // Items joined by a separator. Appended piece by piece: a separator + item temporary inserted
@@ -108,9 +107,8 @@ void SimReport::End() {
 
 void SimReport::PrintTextLine(const MatchResult& result) const {
   const std::string winner = result.finished ? std::to_string(result.winnerSeat) : "-";
-  std::string owned;
-  for (size_t seat = 0; seat < result.ownedByKind.size(); ++seat)
-    owned += (seat == 0 ? "" : " ") + Joined(result.ownedByKind[seat], ".");
+  const std::string owned =
+      JoinedBy(result.ownedByKind, " ", [](const CardsByKind& kinds) { return Joined(kinds, "."); });
   std::fprintf(out, "seed %u players %s winner %s rounds %d vp %s cards %s owned %s\n", result.seed,
                SeatingText(result.seating).c_str(), winner.c_str(), result.rounds, Joined(result.victoryPoints).c_str(),
                Joined(result.cardsOwned).c_str(), owned.c_str());
