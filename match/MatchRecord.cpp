@@ -2,11 +2,11 @@
 
 #include <unistd.h>
 
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include "platform/Kit.h"
+#include "save/AtomicFile.h"
 
 std::string MatchRecord::DefaultPath() {
   const std::string folder = UserDataDir();
@@ -58,23 +58,18 @@ bool MatchRecord::Load(const std::string& path) {
 
 bool MatchRecord::Save(const std::string& path) const {
   if (path.empty()) return false;
-  const std::string temporary = path + ".tmp";
-  std::FILE* f = std::fopen(temporary.c_str(), "wb");
-  if (f == nullptr) return false;
-  bool ok = std::fputs("# Velmora: matches against each rival, by level: rival level wins losses\n", f) >= 0;
+  std::string text = "# Velmora: matches against each rival, by level: rival level wins losses\n";
   for (int c = 1; c <= kRivals; ++c)
     for (int level = 0; level < kLevels; ++level) {
       const Tally& t = tallies[c - 1][level];
-      if (t.wins != 0 || t.losses != 0) ok = std::fprintf(f, "%d %d %d %d\n", c, level, t.wins, t.losses) > 0 && ok;
+      if (t.wins == 0 && t.losses == 0) continue;
+      for (const int n : {c, level, t.wins, t.losses}) {
+        text += std::to_string(n);
+        text += ' ';
+      }
+      text.back() = '\n';
     }
-  ok = std::fflush(f) == 0 && ok;
-  ok = fsync(fileno(f)) == 0 && ok;
-  ok = std::fclose(f) == 0 && ok;
-  if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0) {
-    std::remove(temporary.c_str());
-    return false;
-  }
-  return true;
+  return WriteFileAtomically(path, text);
 }
 
 bool MatchRecord::AddMatch(const std::string& path, const std::vector<std::pair<int, int>>& opponents,

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 
 bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
@@ -14,7 +15,10 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
   ok = std::fclose(f) == 0 && ok;
   // Only a complete file replaces the old one.
   if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    // The caller reports why from errno: the clean-up must not overwrite the reason.
+    const int reason = errno;
     std::remove(temporary.c_str());
+    errno = reason;
     return false;
   }
   return true;

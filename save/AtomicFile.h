@@ -4,5 +4,5 @@
 #include <string>
 
 // Writes bytes to a temporary file beside path, flushes it to the disk and renames it over
-// path; false (and path untouched) when any step failed.
+// path; false (path untouched, errno telling why) when any step failed.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes);

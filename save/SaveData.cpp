@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/FaultReport.h"
+#include "save/AtomicFile.h"
 
 const char* SaveData::path = "save000.sav";
 uint8_t SaveData::flags[SaveData::kFlagCount] = {};
@@ -55,20 +56,8 @@ void SaveData::NoteWriteFault() {
 }
 
 bool SaveData::Save() {
-  const std::string temporary = std::string(path) + ".tmp";
-  std::FILE* f = std::fopen(temporary.c_str(), "wb");
-  if (f == nullptr) {
+  if (!WriteFileAtomically(path, std::string(reinterpret_cast<const char*>(flags), kFlagCount))) {
     NoteWriteFault();
-    return false;
-  }
-  bool ok = std::fwrite(flags, 1, kFlagCount, f) == static_cast<size_t>(kFlagCount);
-  ok = std::fflush(f) == 0 && ok;
-  ok = fsync(fileno(f)) == 0 && ok;
-  ok = std::fclose(f) == 0 && ok;
-  // Only a complete file replaces the old one.
-  if (!ok || std::rename(temporary.c_str(), path) != 0) {
-    NoteWriteFault();
-    std::remove(temporary.c_str());
     return false;
   }
   writeFault.clear();
