@@ -70,6 +70,9 @@ struct Font {
   // Rendered strings by (text, colour): the novel draws the same glyphs every frame, so a frame
   // only looks them up. Emptied when it grows too large.
   std::map<std::pair<std::string, unsigned int>, SDL_Texture*> cache;
+  // Measured widths by Shift-JIS text: measuring loads every glyph from the font file, and the
+  // table names the same players and cards match after match. Emptied when it grows too large.
+  std::unordered_map<std::string, int> widths;
 };
 
 struct File {
