@@ -26,9 +26,8 @@ int FrameLoop::Startup() {
   SetDrawScreen(DX_SCREEN_BACK);
   SetUseDXArchiveFlag(TRUE);
   SetDXArchiveExtension("dat");
-  // The save's place is settled once, before it is read; kept for the whole process.
-  static const std::string savePath = PlayerFilePath(SaveData::path);
-  SaveData::path = savePath.c_str();
+  // The save's place is settled before it is read.
+  SaveData::path = PlayerFilePath(SaveData::path.c_str());
   SystemContext::Instance().settings = settingsSaved;
   scene = factory(kSceneIni);
   return 0;

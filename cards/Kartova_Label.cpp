@@ -3,16 +3,13 @@
 #include "gfx/ImageCache.h"
 #include "platform/Kit.h"
 #include "system/Input.h"
+#include "system/SystemContext.h"
 
 namespace {
 
 constexpr int kPad = 6;
 
-ImageCache& LabelFonts() {
-  // Holds only kit handles, which the kit releases at its own shutdown.
-  static ImageCache cache;
-  return cache;
-}
+ImageCache& LabelFonts() { return SystemContext::Instance().labelFonts; }
 
 }  // namespace
 

@@ -10,7 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, const size_t size) {
   fuzzsupport::EnterScratchDir();
-  fuzzsupport::WriteInput(SaveData::path, data, size);
+  fuzzsupport::WriteInput(SaveData::path.c_str(), data, size);
   SaveData::Load();
   const std::string flags(reinterpret_cast<const char*>(SaveData::Flags()), SaveData::kFlagCount);
   for (const char f : flags) fuzzsupport::Require(f == 0 || f == 1);

@@ -6,6 +6,9 @@
 // first shuffle that needs a number. Kept apart from the kit's GetRand, which serves the
 // computer players and the choice of music.
 class ShuffleRandom {
+  // Tests start each case from the state of a fresh process.
+  friend class ProcessReset;
+
  public:
   // The next number, seeding from GetNowCount first if this run has not seeded yet.
   static int Next();

@@ -3,10 +3,12 @@
 #include <cinttypes>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "platform/Kit.h"
 #include "save/AtomicFile.h"
+#include "system/SystemContext.h"
 
 namespace {
 
@@ -72,6 +74,7 @@ bool ReadLog::Save() {
 }
 
 ReadLog& ReadMarks() {
-  static ReadLog log(UserDataDir());
-  return log;
+  std::unique_ptr<ReadLog>& marks = SystemContext::Instance().readMarks;
+  if (marks == nullptr) marks = std::make_unique<ReadLog>(UserDataDir());
+  return *marks;
 }

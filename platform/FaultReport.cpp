@@ -3,29 +3,15 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <set>
 
-namespace {
-
-struct Reported {
-  std::set<std::string> seen;
-  std::vector<std::string> order;
-  bool full = false;
-};
-
-Reported& Faults() {
-  static Reported reported;
-  return reported;
-}
-
-}  // namespace
+#include "platform/KitState.h"
 
 // Enough for every file of a wholly damaged installation; past it a run that meets ever new
 // faults (a script naming endless missing pictures) stops keeping them.
 constexpr size_t kMostFaults = 1000;
 
 void ReportFault(const std::string& what) {
-  Reported& r = Faults();
+  kit::FaultLog& r = kit::Get().faults;
   if (r.seen.size() >= kMostFaults) {
     if (!r.full) std::fprintf(stderr, "velmora: more faults than %zu; no more are told\n", kMostFaults);
     r.full = true;
@@ -39,4 +25,4 @@ void ReportFault(const std::string& what) {
 
 std::string SystemReason(const std::string& path) { return path + ": " + std::strerror(errno); }
 
-const std::vector<std::string>& ReportedFaults() { return Faults().order; }
+const std::vector<std::string>& ReportedFaults() { return kit::Get().faults.order; }

@@ -1,12 +1,9 @@
 // The clock and the random generator.
 #include "platform/Kit.h"
+#include "platform/KitBackend.h"
 #include "platform/KitState.h"
 
-int GetNowCount() {
-  kit::State& s = kit::Get();
-  if (s.headless) s.clockMs += s.clockAdvancePerRead;
-  return kit::NowMs();
-}
+int GetNowCount() { return kit::backend::ReadClock(); }
 
 int GetRand(const int max) {
   if (max <= 0) return 0;

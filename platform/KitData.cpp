@@ -47,11 +47,6 @@ bool HoldsData(const std::string& folder) {
   return IsDirectory(folder + kArchivedFolder) || IsRegularFile(folder + kArchiveName);
 }
 
-struct DataRoot {
-  std::string prefix;  // for relative paths; "" is the working directory
-  DataPlace place = DataPlace::Nowhere;
-};
-
 // The working directory when it holds data, otherwise the executable's folder (a build), then
 // the installed data folder found from the executable, so the game starts from anywhere and an
 // installed prefix may be moved.
@@ -71,19 +66,18 @@ DataRoot FindDataRoot() {
 }
 
 const DataRoot& Root() {
-  static const DataRoot root = FindDataRoot();
-  return root;
+  std::optional<DataRoot>& root = Get().dataRoot;
+  if (!root.has_value()) root = FindDataRoot();
+  return *root;
 }
-
-enum class ArchiveState { Unopened, Open, Unusable };
-ArchiveState gArchive = ArchiveState::Unopened;
 
 // Opens the archive the first time a file is not found loose. A missing archive is silent (the
 // loose folder is then all there is); one that is there but cannot be read gets one line, as
 // every file in it will look missing.
 bool ArchiveOpen() {
-  if (gArchive != ArchiveState::Unopened) return gArchive == ArchiveState::Open;
-  gArchive = ArchiveState::Unusable;
+  ArchiveState& state = Get().archive;
+  if (state != ArchiveState::Unopened) return state == ArchiveState::Open;
+  state = ArchiveState::Unusable;
   const std::string archive = ResolvePath(kArchiveName);
   if (!IsRegularFile(archive)) return false;
   if ((PHYSFS_isInit() == 0 && PHYSFS_init(nullptr) == 0) ||
@@ -92,7 +86,7 @@ bool ArchiveOpen() {
                  PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode()));
     return false;
   }
-  gArchive = ArchiveState::Open;
+  state = ArchiveState::Open;
   return true;
 }
 
@@ -257,7 +251,7 @@ std::vector<FILEINFO> ListData(const std::string& folder, const std::string& mas
 
 void CloseDataArchive() {
   if (PHYSFS_isInit() != 0) PHYSFS_deinit();
-  gArchive = ArchiveState::Unopened;
+  Get().archive = ArchiveState::Unopened;
 }
 
 }  // namespace kit

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "platform/Kit.h"
+#include "platform/KitState.h"
 
 namespace kit {
 
 // Where the data folder was found: in the working directory, beside the executable (a build
 // folder), in the installed prefix the executable belongs to, or nowhere.
-enum class DataPlace { WorkDir, BesideProgram, Installed, Nowhere };
 DataPlace WhereDataLies();
 
 // The whole file at path (loose first, then the archive); false when neither holds it or it

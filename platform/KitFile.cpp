@@ -3,18 +3,13 @@
 #include <algorithm>
 
 #include "platform/Kit.h"
+#include "platform/KitBackend.h"
 #include "platform/KitData.h"
 #include "platform/KitState.h"
 
 namespace kit {
 
 namespace {
-
-struct Listing {
-  std::vector<FILEINFO> entries;
-  size_t next = 0;
-};
-std::vector<std::unique_ptr<Listing>> gListings;
 
 File* FindFile(const int handle) {
   State& s = Get();
@@ -30,7 +25,7 @@ bool IsReady(const File& f) { return Get().flipCount >= f.readyAtFlip; }
 
 void ShutdownFiles() {
   Get().files.clear();
-  gListings.clear();
+  Get().listings.clear();
   CloseDataArchive();
 }
 
@@ -72,7 +67,7 @@ int FileRead_open(const char* path, const int async) {
   kit::State& s = kit::Get();
   auto file = std::make_unique<kit::File>();
   if (path == nullptr || !kit::ReadData(path, file->data)) return 0;
-  if ((async != FALSE || s.asyncFlag) && s.headless) file->readyAtFlip = s.flipCount + s.asyncDelayFrames;
+  if (async != FALSE || s.asyncFlag) file->readyAtFlip = s.flipCount + kit::backend::LoadDelayFrames();
   s.files.push_back(std::move(file));
   return kit::MakeHandle(kit::HandleKind::File, static_cast<int>(s.files.size()) - 1);
 }
@@ -120,16 +115,16 @@ int FileRead_findFirst(const char* pattern, FILEINFO* info) {
             [](const FILEINFO& a, const FILEINFO& b) { return std::string(a.Name) < std::string(b.Name); });
   *info = listing->entries[0];
   listing->next = 1;
-  kit::gListings.push_back(std::move(listing));
-  return kit::MakeHandle(kit::HandleKind::Find, static_cast<int>(kit::gListings.size()) - 1);
+  kit::Get().listings.push_back(std::move(listing));
+  return kit::MakeHandle(kit::HandleKind::Find, static_cast<int>(kit::Get().listings.size()) - 1);
 }
 
 namespace {
 kit::Listing* FindListing(const int handle) {
   if (!kit::HandleIs(handle, kit::HandleKind::Find)) return nullptr;
   const int index = kit::HandleIndex(handle);
-  if (index < 0 || index >= static_cast<int>(kit::gListings.size())) return nullptr;
-  return kit::gListings[static_cast<size_t>(index)].get();
+  if (index < 0 || index >= static_cast<int>(kit::Get().listings.size())) return nullptr;
+  return kit::Get().listings[static_cast<size_t>(index)].get();
 }
 }  // namespace
 
@@ -142,6 +137,6 @@ int FileRead_findNext(const int findHandle, FILEINFO* info) {
 
 int FileRead_findClose(const int findHandle) {
   if (FindListing(findHandle) == nullptr) return -1;
-  kit::gListings[static_cast<size_t>(kit::HandleIndex(findHandle))].reset();
+  kit::Get().listings[static_cast<size_t>(kit::HandleIndex(findHandle))].reset();
   return 0;
 }

@@ -9,6 +9,7 @@
 
 #include "platform/FaultReport.h"
 #include "platform/Kit.h"
+#include "platform/KitBackend.h"
 #include "platform/KitData.h"
 #include "platform/KitState.h"
 
@@ -43,11 +44,6 @@ Sound* FindSound(const int handle) {
   return s.sounds[static_cast<size_t>(index)].get();
 }
 
-bool OwnsChannel(const Sound& sound, const int handle) {
-  return sound.channel >= 0 && gChannelOwner != nullptr &&
-         (*gChannelOwner)[static_cast<size_t>(sound.channel)].load() == handle;
-}
-
 // A free channel. The mixer's channels are all made at start, so the owner table never moves
 // under the mixer's thread; 128 effects at once is more than a frame ever starts.
 int FreeChannel() { return Mix_GroupAvailable(-1); }
@@ -58,8 +54,14 @@ int Register(std::unique_ptr<Sound> sound) {
   return MakeHandle(HandleKind::Sound, static_cast<int>(s.sounds.size()) - 1);
 }
 
-// Takes the worker's result, waiting for it when it is not there yet.
-Mix_Chunk* Chunk(SoundData& data) {
+}  // namespace
+
+bool OwnsChannel(const Sound& sound, const int handle) {
+  return sound.channel >= 0 && gChannelOwner != nullptr &&
+         (*gChannelOwner)[static_cast<size_t>(sound.channel)].load() == handle;
+}
+
+Mix_Chunk* DecodedChunk(SoundData& data) {
   if (data.decoding.valid()) {
     data.chunk = data.decoding.get();
     if (data.chunk == nullptr) ReportFault(data.path + ": cannot decode: " + data.decodeError);
@@ -71,12 +73,9 @@ Mix_Chunk* Chunk(SoundData& data) {
   return data.chunk;
 }
 
-bool Decoded(const SoundData& data) {
-  if (!data.decoding.valid()) return true;
-  // Headless runs see a decode take exactly the frames the test driver asks for.
-  if (Get().headless) return Get().flipCount >= data.readyAtFlip;
-  return data.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-}
+namespace {
+
+bool Decoded(const SoundData& data) { return !data.decoding.valid() || backend::SoundDecoded(data); }
 
 void Stop(Sound& sound, const int handle) {
   if (OwnsChannel(sound, handle)) Mix_HaltChannel(sound.channel);
@@ -90,12 +89,12 @@ int SoundLoadState(const int handle) {
   Sound* sound = FindSound(handle);
   if (sound == nullptr) return -1;
   if (!Decoded(*sound->data)) return 1;
-  return Chunk(*sound->data) != nullptr ? 0 : -1;
+  return DecodedChunk(*sound->data) != nullptr ? 0 : -1;
 }
 
 void CollectDecodedSounds() {
   for (const auto& sound : Get().sounds)
-    if (sound != nullptr && sound->data->decoding.valid() && Decoded(*sound->data)) Chunk(*sound->data);
+    if (sound != nullptr && sound->data->decoding.valid() && Decoded(*sound->data)) DecodedChunk(*sound->data);
 }
 
 namespace {
@@ -119,8 +118,6 @@ bool OpenAudioQuietly() {
 }  // namespace
 
 bool InitSound() {
-  State& s = Get();
-  if (s.headless) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
   bool open = OpenAudioQuietly();
   if (!open) {
     // No sound device: the game still runs, silently, with every sound behaving as usual.
@@ -160,8 +157,6 @@ void ShutdownSound() {
 int LoadSoundMem(const char* path, const int /*bufferNum*/, const int /*unionHandle*/) {
   kit::State& s = kit::Get();
   if (!s.initialised || !s.audioOpen || path == nullptr) return -1;
-  // The match simulator hears nothing and runs without the game's media on purpose.
-  if (s.headless && s.driverOptions.nullRenderer) return -1;
   // The file is read now, so a missing one fails at once (said why already); the decode goes
   // to a worker.
   std::string bytes;
@@ -172,7 +167,7 @@ int LoadSoundMem(const char* path, const int /*bufferNum*/, const int /*unionHan
   }
   auto data = std::make_shared<kit::SoundData>();
   data->path = path;
-  data->readyAtFlip = s.flipCount + s.asyncDelayFrames;
+  data->readyAtFlip = s.flipCount + kit::backend::LoadDelayFrames();
   // The worker writes decodeError only before its result is ready; the result is taken on
   // this thread, so reading it afterwards needs no lock.
   data->decoding = std::async(std::launch::async, [file = std::move(bytes), d = data.get()]() -> Mix_Chunk* {
@@ -198,7 +193,7 @@ int DuplicateSoundMem(const int handle, const int /*bufferNum*/) {
 int DeleteSoundMem(const int handle) {
   kit::Sound* sound = kit::FindSound(handle);
   if (sound == nullptr) return -1;
-  kit::RecordSound(testdriver::SoundRecord::Kind::Delete, handle, sound->data->path, 0);
+  kit::backend::NoteSound(kit::backend::SoundEvent::Delete, handle, sound->data->path, 0);
   kit::Stop(*sound, handle);
   kit::Get().sounds[static_cast<size_t>(kit::HandleIndex(handle))].reset();
   return 0;
@@ -209,10 +204,10 @@ int PlaySoundMem(const int handle, const int playType, const int /*topPositionFl
   if (sound == nullptr) return -1;
   // A handle plays once at a time: playing it again restarts it from the top.
   kit::Stop(*sound, handle);
-  kit::RecordSound(testdriver::SoundRecord::Kind::Play, handle, sound->data->path, playType);
+  kit::backend::NoteSound(kit::backend::SoundEvent::Play, handle, sound->data->path, playType);
   sound->looping = playType == DX_PLAYTYPE_LOOP;
   sound->startedMs = kit::NowMs();
-  Mix_Chunk* chunk = kit::Chunk(*sound->data);
+  Mix_Chunk* chunk = kit::DecodedChunk(*sound->data);
   const int channel = kit::FreeChannel();
   if (channel < 0 || chunk == nullptr) return -1;
   (*kit::gChannelOwner)[static_cast<size_t>(channel)].store(handle);
@@ -228,7 +223,7 @@ int PlaySoundMem(const int handle, const int playType, const int /*topPositionFl
 int StopSoundMem(const int handle) {
   kit::Sound* sound = kit::FindSound(handle);
   if (sound == nullptr) return -1;
-  if (sound->startedMs >= 0) kit::RecordSound(testdriver::SoundRecord::Kind::Stop, handle, sound->data->path, 0);
+  if (sound->startedMs >= 0) kit::backend::NoteSound(kit::backend::SoundEvent::Stop, handle, sound->data->path, 0);
   kit::Stop(*sound, handle);
   return 0;
 }
@@ -237,16 +232,8 @@ int CheckSoundMem(const int handle) {
   kit::Sound* sound = kit::FindSound(handle);
   if (sound == nullptr) return -1;
   if (sound->startedMs < 0) return 0;
-  // Headless, a sound lasts its length on the test clock, so runs are repeatable.
-  if (kit::Get().headless) {
-    kit::Chunk(*sound->data);
-    if (sound->looping || kit::NowMs() - sound->startedMs < sound->data->lengthMs) return 1;
-    kit::Stop(*sound, handle);
-    return 0;
-  }
-  if (kit::OwnsChannel(*sound, handle)) return 1;
-  sound->channel = -1;
-  sound->startedMs = -1;
+  if (kit::backend::StillPlays(*sound, handle)) return 1;
+  kit::Stop(*sound, handle);
   return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/KitState.h"
 
+#include "platform/KitBackend.h"
+
 #include <iconv.h>
 
 #include <cerrno>
@@ -9,12 +11,6 @@ namespace kit {
 State& Get() {
   static State state;
   return state;
-}
-
-int NowMs() {
-  const State& s = Get();
-  if (s.headless) return s.clockMs;
-  return static_cast<int>(SDL_GetTicks64());
 }
 
 std::string SjisToUtf8(const char* text, const size_t length) {
@@ -59,7 +55,7 @@ DrawOp NewDrawOp(const DrawOp::Kind kind, const int handle, const float x, const
 
 void RecordDraw(const DrawOp& op, const std::string_view text) {
   State& s = Get();
-  if (s.renderer != nullptr || (s.headless && s.driverOptions.record)) s.frame.Add(op, text);
+  if (s.renderer != nullptr || backend::KeepsDrawRecord()) s.frame.Add(op, text);
 }
 
 void FlushDraws() {
@@ -86,19 +82,6 @@ void FlushDrawsUsing(const int handle) {
   const std::vector<DrawOp>& ops = s.frame.Ops();
   for (size_t i = s.clearPending ? 0 : s.renderedOps; i < ops.size(); ++i)
     if (ops[i].handle == handle && ops[i].kind == DrawOp::Kind::Picture) return FlushDraws();
-}
-
-void RecordSound(const testdriver::SoundRecord::Kind kind, const int handle, const std::string& path,
-                 const int playType) {
-  State& s = Get();
-  if (!s.headless || !s.driverOptions.record) return;
-  testdriver::SoundRecord record;
-  record.kind = kind;
-  record.handle = handle;
-  record.path = path;
-  record.playType = playType;
-  record.atMs = s.clockMs;
-  s.soundLog.push_back(record);
 }
 
 }  // namespace kit

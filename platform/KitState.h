@@ -9,13 +9,15 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/FrameRecord.h"
+#include "platform/Kit.h"
 #include "platform/KitInput.h"
-#include "platform/TestDriver.h"
 
 namespace kit {
 
@@ -48,8 +50,9 @@ struct SoundData {
   Mix_Chunk* chunk = nullptr;  // decoded to the mixer's output format, once the worker is done
   std::string decodeError;     // the decoder's reason when it failed; set by the worker
   std::future<Mix_Chunk*> decoding;  // valid until its result has been taken into chunk
-  int readyAtFlip = 0;         // headless: reported loading until this many ScreenFlips have passed
-  int lengthMs = 0;            // play time, for the headless clock
+  int readyAtFlip = 0;         // reported loading until this many ScreenFlips have passed, where the
+                               // backend counts decodes in frames
+  int lengthMs = 0;            // play time, for a backend that times sounds by its own clock
   std::string path;
   ~SoundData();
 };
@@ -59,7 +62,7 @@ struct Sound {
   int volume = 255;
   int channel = -1;      // mixer channel while playing
   bool looping = false;
-  int startedMs = -1;    // headless clock at the last play; -1 when stopped
+  int startedMs = -1;    // the kit's clock at the last play; -1 when stopped
 };
 
 struct Font {
@@ -79,6 +82,27 @@ struct File {
   std::string data;
   size_t pos = 0;
   int readyAtFlip = 0;  // the open counts as finished once this many ScreenFlips have passed
+};
+
+// A folder listing handed out by FileRead_findFirst.
+struct Listing {
+  std::vector<FILEINFO> entries;
+  size_t next = 0;
+};
+
+// Where relative paths are read from, found at the first file the kit reads.
+enum class DataPlace { WorkDir, BesideProgram, Installed, Nowhere };
+struct DataRoot {
+  std::string prefix;  // for relative paths; "" is the working directory
+  DataPlace place = DataPlace::Nowhere;
+};
+enum class ArchiveState { Unopened, Open, Unusable };
+
+// The faults told on standard error so far (FaultReport.h).
+struct FaultLog {
+  std::set<std::string> seen;
+  std::vector<std::string> order;
+  bool full = false;
 };
 
 struct State {
@@ -141,26 +165,20 @@ struct State {
 
   // files
   bool asyncFlag = false;
-  std::string dataRoot;  // prefix for relative paths ("" = working directory)
+  std::vector<std::unique_ptr<Listing>> listings;
+  std::optional<DataRoot> dataRoot;
+  ArchiveState archive = ArchiveState::Unopened;
+  FaultLog faults;
+  int flipCount = 0;  // ScreenFlips so far: asynchronous work finishes after a number of them
 
   // chance: xorshift128+
   uint64_t rand0 = 0x9E3779B97F4A7C15ull, rand1 = 0xBF58476D1CE4E5B9ull;
-
-  // ---- headless test driver ----
-  bool headless = false;
-  testdriver::Options driverOptions;
-  int clockMs = 0;
-  int clockAdvancePerRead = 0;
-  int asyncDelayFrames = 0;
-  int flipCount = 0;
-  std::vector<testdriver::DrawRecord> driverDraws;  // the frame record as the driver shows it
-  std::vector<testdriver::SoundRecord> soundLog;
 };
 
 // The one kit state of the process.
 State& Get();
 
-// Milliseconds: the test clock when headless, otherwise real time since start.
+// Milliseconds by the backend's clock (real time since start, or the test driver's clock).
 int NowMs();
 
 // Converts Shift-JIS (CP932) bytes to UTF-8; invalid bytes become U+FFFD.
@@ -180,6 +198,10 @@ void ShutdownSound();
 // 0 when the sound's data is decoded, 1 while it is being decoded, -1 when it failed or for a
 // bad handle.
 int SoundLoadState(int handle);
+// The sound's decoded data, waiting for its worker if need be; nullptr when it cannot be decoded.
+Mix_Chunk* DecodedChunk(SoundData& data);
+// Whether the mixer channel the sound was started on still plays it.
+bool OwnsChannel(const Sound& sound, int handle);
 // Takes in every decode a worker has finished, so a sound that cannot be decoded is reported
 // soon after it was asked for rather than when it is first played; once a frame.
 void CollectDecodedSounds();
@@ -200,7 +222,5 @@ void FlushDrawsUsing(int handle);
 void RenderPicture(const DrawOp& op, std::string_view text);
 void RenderBox(const DrawOp& op, std::string_view text);
 void RenderText(const DrawOp& op, std::string_view text);
-// Records a sound event when the driver is recording.
-void RecordSound(testdriver::SoundRecord::Kind kind, int handle, const std::string& path, int playType);
 
 }  // namespace kit

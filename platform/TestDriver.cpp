@@ -2,30 +2,35 @@
 
 #include <SDL_image.h>
 
-
 #include "platform/Kit.h"
+#include "platform/KitData.h"
+#include "platform/KitHeadless.h"
 #include "platform/KitState.h"
 
 namespace testdriver {
 
 void Enable(const Options& options) {
-  kit::State& s = kit::Get();
-  s.headless = true;
-  s.driverOptions = options;
-  s.clockMs = 0;
-  // Headless whatever the machine has: no window appears and no sound device is opened.
-  SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  kit::headless::Driver& d = kit::headless::Get();
+  d.enabled = true;
+  d.options = options;
+  d.clockMs = 0;
   SeedRand(1);
 }
 
-bool Enabled() { return kit::Get().headless; }
+bool Enabled() { return kit::headless::Get().enabled; }
 
-void SetClock(const int ms) { kit::Get().clockMs = ms; }
+void Reset() {
+  if (kit::Get().initialised) DxLib_End();
+  kit::CloseDataArchive();  // a file may have been read without the kit started
+  kit::Get() = kit::State();
+  kit::headless::Get() = kit::headless::Driver();
+}
 
-void AdvanceClock(const int ms) { kit::Get().clockMs += ms; }
+void SetClock(const int ms) { kit::headless::Get().clockMs = ms; }
 
-void SetClockAdvancePerRead(const int ms) { kit::Get().clockAdvancePerRead = ms; }
+void AdvanceClock(const int ms) { kit::headless::Get().clockMs += ms; }
+
+void SetClockAdvancePerRead(const int ms) { kit::headless::Get().clockAdvancePerRead = ms; }
 
 void SetKey(const int code, const bool down) { kit::QueueInput({kit::InputChange::Kind::Key, code, down}); }
 
@@ -62,7 +67,7 @@ void SeedRand(const uint32_t seed) {
   s.rand1 = next();
 }
 
-void SetAsyncDelayFrames(const int frames) { kit::Get().asyncDelayFrames = frames < 0 ? 0 : frames; }
+void SetAsyncDelayFrames(const int frames) { kit::headless::Get().asyncDelayFrames = frames < 0 ? 0 : frames; }
 
 void RequestQuit() { kit::Get().quitRequested = true; }
 
@@ -71,8 +76,9 @@ static_assert(static_cast<int>(DrawRecord::Kind::Graph) == static_cast<int>(kit:
               static_cast<int>(DrawRecord::Kind::Text) == static_cast<int>(kit::DrawOp::Kind::Text));
 
 const std::vector<DrawRecord>& Draws() {
-  kit::State& s = kit::Get();
-  s.driverDraws.clear();
+  const kit::State& s = kit::Get();
+  std::vector<DrawRecord>& draws = kit::headless::Get().draws;
+  draws.clear();
   for (const kit::DrawOp& op : s.frame.Ops()) {
     DrawRecord record;
     record.kind = static_cast<DrawRecord::Kind>(op.kind);
@@ -88,9 +94,9 @@ const std::vector<DrawRecord>& Draws() {
     record.y2 = op.y2;
     record.colour = op.colour;
     record.text = s.frame.Text(op);
-    s.driverDraws.push_back(std::move(record));
+    draws.push_back(std::move(record));
   }
-  return s.driverDraws;
+  return draws;
 }
 
 int PresentCount() { return kit::Get().presentCount; }
@@ -102,9 +108,9 @@ void ExposeWindow() {
   SDL_PushEvent(&event);
 }
 
-const std::vector<SoundRecord>& Sounds() { return kit::Get().soundLog; }
+const std::vector<SoundRecord>& Sounds() { return kit::headless::Get().sounds; }
 
-void ClearSounds() { kit::Get().soundLog.clear(); }
+void ClearSounds() { kit::headless::Get().sounds.clear(); }
 
 int SoundVolume(const int handle) {
   const kit::State& s = kit::Get();

@@ -1,6 +1,7 @@
-// Test driver: for tests and tools only. Runs the real kit headless (SDL's offscreen video and
-// dummy audio drivers, software renderer) with the clock, keyboard, mouse and chance set by the
-// caller, and records the kit calls tests assert on. Enable it before DxLib_Init.
+// Test driver: for tests and tools only, which link the kit's headless backend with it instead of
+// the SDL one (SDL's offscreen video and dummy audio drivers, software renderer). Sets the clock,
+// keyboard, mouse and chance and records the kit calls tests assert on. Enable it before
+// DxLib_Init.
 #pragma once
 
 #include <cstdint>
@@ -19,8 +20,11 @@ struct Options {
 
 // Switches the kit to headless mode with a manual clock starting at 0 ms and GetRand seeded 1.
 void Enable(const Options& options = {});
-// True once Enable was called in this process.
+// True once Enable was called in this process (since the last Reset).
 bool Enabled();
+// Shuts the kit down if it runs and forgets everything it and the driver hold, as in a process
+// that has not called either yet: for a runner of many tests in one process.
+void Reset();
 
 // ---- inputs for the coming frames ---------------------------------------------------------
 // The value GetNowCount returns from now on.

@@ -11,13 +11,13 @@
 #include "platform/FaultReport.h"
 #include "save/AtomicFile.h"
 
-const char* SaveData::path = "save000.sav";
+std::string SaveData::path = SaveData::kDefaultPath;
 uint8_t SaveData::flags[SaveData::kFlagCount] = {};
 
 std::string SaveData::writeFault;
 
 void SaveData::Load() {
-  std::FILE* f = std::fopen(path, "rb");
+  std::FILE* f = std::fopen(path.c_str(), "rb");
   // No file yet is the first run, not a fault.
   if (f == nullptr && errno != ENOENT) ReportFault("cannot read " + SystemReason(path));
   for (int i = 0; f != nullptr && i < kFlagCount; ++i) {
@@ -36,9 +36,9 @@ void SaveData::Load() {
 void SaveData::ProbeWrite() {
   // The temporary file Save writes first must be possible, and no folder may stand where the
   // file goes; the probe leaves nothing behind.
-  const std::string temporary = std::string(path) + ".tmp";
+  const std::string temporary = path + ".tmp";
   struct stat info {};
-  if (stat(path, &info) == 0 && S_ISDIR(info.st_mode)) {
+  if (stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
     errno = EISDIR;
     return NoteWriteFault();
   }

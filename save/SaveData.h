@@ -6,6 +6,9 @@
 #include <string>
 
 class SaveData {
+  // Tests start each case from the state of a fresh process.
+  friend class ProcessReset;
+
  public:
   static constexpr int kFlagCount = 10;
 
@@ -23,8 +26,9 @@ class SaveData {
   static bool IsSet(int index);
   // All ten bytes.
   static const uint8_t* Flags() { return flags; }
-  // The file both operations use; tests point it elsewhere.
-  static const char* path;
+  // The file both operations use, until the frame loop settles its place; tests point it elsewhere.
+  static constexpr const char* kDefaultPath = "save000.sav";
+  static std::string path;
   // "path: reason" while progress cannot be written (found at Load or by a failed Save), ""
   // otherwise; the title tells the player.
   static const std::string& WriteFault() { return writeFault; }

@@ -26,10 +26,11 @@ bool StepTable(TableLoader& table, bool& progress) {
 
 }  // namespace
 
+SystemContext* SystemContext::instance = nullptr;
+
 SystemContext& SystemContext::Instance() {
-  // Never destroyed: the kit handles it holds go with the kit's shutdown.
-  static SystemContext* const context = new SystemContext();
-  return *context;
+  if (instance == nullptr) instance = new SystemContext();
+  return *instance;
 }
 
 int SystemContext::Update() {

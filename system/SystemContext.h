@@ -4,11 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "cards/AiTable.h"
 #include "cards/CardTable.h"
 #include "gfx/GraphicsRegistry.h"
+#include "gfx/ImageCache.h"
+#include "novel/ReadLog.h"
 #include "novel/ScriptStore.h"
 #include "sound/SoundBank.h"
 #include "system/FrameClock.h"
@@ -19,6 +22,9 @@
 class SoundPlayer;
 
 class SystemContext {
+  // Tests start each case from the state of a fresh process.
+  friend class ProcessReset;
+
  public:
   // The context, created with everything empty on the first call (the frame loop's).
   static SystemContext& Instance();
@@ -48,8 +54,16 @@ class SystemContext {
   Settings settings;
   // Set by a scene (the title's button) to have the frame loop open the settings screen.
   bool settingsRequested = false;
+  // The load-once caches of the labels' fonts, the novel engines and the album (see their
+  // accessors), and the read marks, made on first use.
+  ImageCache labelFonts;
+  ImageCache novelImages;
+  ImageCache albumImages;
+  std::unique_ptr<ReadLog> readMarks;
 
  private:
   SystemContext() = default;
+  // Never destroyed: the kit handles it holds go with the kit's shutdown.
+  static SystemContext* instance;
   int UpdateMouse();
 };

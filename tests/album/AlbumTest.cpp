@@ -29,6 +29,7 @@ std::unique_ptr<SceneBase> LoadThenAlbum(const int id) {
 class AlbumTest : public ::testing::Test {
  protected:
   void Open(const std::vector<int>& unlocked = {}) {
+    gAlbums = 0;
     testsupport::EnterRealData();
     std::string save(10, '\0');
     for (const int i : unlocked) save[static_cast<size_t>(i)] = 1;

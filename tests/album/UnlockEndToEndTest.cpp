@@ -3,7 +3,6 @@
 // reading it back from the save file.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "match/Scene_Kartova.h"
 #include "platform/Kit.h"
 #include "platform/TestDriver.h"
+#include "support/ChildProcess.h"
 #include "support/StoryInput.h"
 #include "support/TableFixture.h"
 #include "support/TestEnvironment.h"
@@ -45,9 +45,29 @@ void EnterQuickWinData(const std::string& dir) {
 
 Scene_Kartova* CardGame(Game& g) { return dynamic_cast<Scene_Kartova*>(g.Loop().Current()); }
 
+// A second start of the program in the folder the first one played in: the album offers the
+// scene the won match unlocked.
+void SecondStartSeesTheUnlock(const std::string&) {
+  Game game;
+  testdriver::SetMouse(10, 10);
+  ASSERT_TRUE(game.RunUntil([&] { return dynamic_cast<Scene_Title*>(game.Loop().Current()) != nullptr; }, 100));
+  game.Frames(2);
+  Click(game, 600, 490);  // the album
+  game.Frames(2);
+  auto* album = dynamic_cast<Scene_Album*>(game.Loop().Current());
+  ASSERT_NE(album, nullptr);
+  Click(game, 695, 495);  // gallery page 2: slot 1 is flag 6
+  ASSERT_EQ(album->book.Current()->entries.size(), 1u);
+  EXPECT_EQ(album->book.Current()->entries[0]->pos, (Vec2{300, 170}));
+  Click(game, 600, 60);   // replay page 1: nothing; page 2 has it
+  Click(game, 695, 495);
+  ASSERT_EQ(album->book.Current()->entries.size(), 1u);
+  EXPECT_EQ(album->book.Current()->entries[0]->text, "Tova");
+}
+[[maybe_unused]] const bool kSecondStartRegistered = testsupport::RegisterChildBody("SecondStartSeesTheUnlock", SecondStartSeesTheUnlock);
+
 TEST(UnlockEndToEnd, AWonMatchUnlocksASceneTheAlbumOffersAfterARestart) {
-  char pattern[] = "/tmp/velmora-unlock-XXXXXX";
-  const std::string dir = mkdtemp(pattern);
+  const std::string dir = testsupport::NewFolder("unlock");
   EnterQuickWinData(dir);
   {
     Game game;
@@ -95,32 +115,7 @@ TEST(UnlockEndToEnd, AWonMatchUnlocksASceneTheAlbumOffersAfterARestart) {
     game.Frame();
   }
   // A second start of the program, in a process of its own, finds it in the album.
-  const std::string command = std::string(VELMORA_BINARY_DIR) +
-                              "/tests/velmora_tests --gtest_filter=UnlockEndToEnd.SecondStartSeesTheUnlock "
-                              "--gtest_also_run_disabled_tests > /dev/null 2>&1";
-  EXPECT_EQ(std::system(("VELMORA_UNLOCK_DIR=" + dir + " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + command).c_str()), 0);
-}
-
-// Run by the test above with VELMORA_UNLOCK_DIR set; passes on its own otherwise.
-TEST(UnlockEndToEnd, SecondStartSeesTheUnlock) {
-  const char* dir = std::getenv("VELMORA_UNLOCK_DIR");
-  if (dir == nullptr) GTEST_SKIP() << "run by AWonMatchUnlocksASceneTheAlbumOffersAfterARestart";
-  std::filesystem::current_path(dir);
-  Game game;
-  testdriver::SetMouse(10, 10);
-  ASSERT_TRUE(game.RunUntil([&] { return dynamic_cast<Scene_Title*>(game.Loop().Current()) != nullptr; }, 100));
-  game.Frames(2);
-  Click(game, 600, 490);  // the album
-  game.Frames(2);
-  auto* album = dynamic_cast<Scene_Album*>(game.Loop().Current());
-  ASSERT_NE(album, nullptr);
-  Click(game, 695, 495);  // gallery page 2: slot 1 is flag 6
-  ASSERT_EQ(album->book.Current()->entries.size(), 1u);
-  EXPECT_EQ(album->book.Current()->entries[0]->pos, (Vec2{300, 170}));
-  Click(game, 600, 60);   // replay page 1: nothing; page 2 has it
-  Click(game, 695, 495);
-  ASSERT_EQ(album->book.Current()->entries.size(), 1u);
-  EXPECT_EQ(album->book.Current()->entries[0]->text, "Tova");
+  EXPECT_TRUE(testsupport::RunInChild("SecondStartSeesTheUnlock", dir)) << testsupport::ReadFile(dir + "/child.log");
 }
 
 }  // namespace

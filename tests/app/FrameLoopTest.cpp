@@ -91,7 +91,6 @@ TEST_F(FrameLoopTest, ClosingTheWindowEndsTheLoopAndSaves) {
 }
 
 // Escape held at the end of any pass ends the program, whatever the scene.
-std::unique_ptr<SceneBase> gFirst;
 int gStartScene = 0;
 std::unique_ptr<SceneBase> StartIn(const int id) {
   return CreateScene(id == 0 && gStartScene >= 0 ? std::exchange(gStartScene, -1) : id);

@@ -23,6 +23,7 @@ std::unique_ptr<SceneBase> CountIni(const int id) {
 }
 
 TEST(SceneIni, WaitsWhileTheKitStillOpensFiles) {
+  gIniEnded = 0;
   testsupport::EnterTempDataDir();
   testsupport::WriteFile("data/data/cd.csv", "0,0,0,0,1,0,0,0,0\r\n");
   testsupport::WriteFile("data/script/a.txt", "text\r\n");
@@ -45,6 +46,7 @@ TEST(SceneIni, WaitsWhileTheKitStillOpensFiles) {
 }
 
 TEST(SceneIni, FinishesOnItsSecondFrameWithNothingToLoad) {
+  gIniEnded = 0;
   testsupport::EnterTempDataDir();
   Game game(CountIni);
   game.Frame();

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <string>
 
 #include "app/Scene_Title.h"
 #include "novel/NovelFixture.h"
 #include "novel/Scene_Novel.h"
+#include "support/RealData.h"
 
 namespace noveltest {
 namespace {
@@ -68,7 +68,7 @@ Playthrough PlayToTheEnd(Game& game, const std::string& finalText) {
 }
 
 TEST(SceneNovel, PrologueAndExplanationPlayToTheirEndAndReturnToTheTitle) {
-  std::filesystem::current_path(std::filesystem::path(VELMORA_DATA_DIR).parent_path());
+  testsupport::EnterRealData();
   Game game;
   ASSERT_TRUE(game.RunUntil([&] { return OnTitle(game); }, 300));
   game.Frame();
@@ -96,7 +96,7 @@ TEST(SceneNovel, PrologueAndExplanationPlayToTheirEndAndReturnToTheTitle) {
 // A short Enter press (three frames, 48 ms) on a finished page turns exactly one page: the next
 // page is typed out and waits, unread, for the player.
 TEST(SceneNovel, AShortEnterPressTurnsOnePage) {
-  std::filesystem::current_path(std::filesystem::path(VELMORA_DATA_DIR).parent_path());
+  testsupport::EnterRealData();
   Game game;
   ASSERT_TRUE(game.RunUntil([&] { return OnTitle(game); }, 300));
   game.Frame();

@@ -5,9 +5,9 @@
 
 namespace testsupport {
 
-// Makes the folder holding the built game's data/ the working directory, in a fresh temporary
-// copy of the save-file location: the data is read from the build, the save file is written to
-// a temporary folder. Returns the temporary folder.
+// Makes a fresh folder inside the test's folder the working directory, with the built game's
+// data/ linked in: the data is read from the build, the save file and the player's folders stay
+// in the test's folder. Returns the fresh folder.
 std::string EnterRealData();
 
 }  // namespace testsupport

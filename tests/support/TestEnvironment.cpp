@@ -13,16 +13,20 @@
 
 namespace testsupport {
 
+std::string NewFolder(const std::string& prefix) {
+  std::string pattern = TestFolder() + "/" + prefix + "-XXXXXX";
+  if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "cannot make a folder in " << TestFolder();
+  return pattern;
+}
+
 std::string EnterTempDataDir() {
-  char pattern[] = "/tmp/velmora-test-XXXXXX";
-  const char* dir = mkdtemp(pattern);
-  if (dir == nullptr) ADD_FAILURE() << "mkdtemp failed";
+  const std::string dir = NewFolder("data");
   std::filesystem::current_path(dir);
   for (const char* sub : {"data/graphic", "data/sound/BGM", "data/data", "data/script"})
     std::filesystem::create_directories(sub);
   // The player's folders stay inside the test's folder, never the real home.
-  setenv("XDG_DATA_HOME", (std::string(dir) + "/xdg-data").c_str(), 1);
-  setenv("XDG_CONFIG_HOME", (std::string(dir) + "/xdg-config").c_str(), 1);
+  setenv("XDG_DATA_HOME", (dir + "/xdg-data").c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (dir + "/xdg-config").c_str(), 1);
   return dir;
 }
 
@@ -42,15 +46,6 @@ std::string ReadFile(const std::string& path) {
 
 Game::Game(const SceneFactory factory) : loop(factory) {
   if (!testdriver::Enabled()) testdriver::Enable();
-  // A test that did not choose the player's folders never reads the real player's settings
-  // (a slower text speed there would change every story test) nor writes into them.
-  if (std::getenv("XDG_CONFIG_HOME") == nullptr || std::getenv("XDG_DATA_HOME") == nullptr) {
-    char pattern[] = "/tmp/velmora-home-XXXXXX";
-    if (const char* dir = mkdtemp(pattern)) {
-      setenv("XDG_CONFIG_HOME", (std::string(dir) + "/config").c_str(), 0);
-      setenv("XDG_DATA_HOME", (std::string(dir) + "/data").c_str(), 0);
-    }
-  }
   if (loop.Startup() != 0) ADD_FAILURE() << "the kit did not start";
 }
 

@@ -8,8 +8,16 @@
 
 namespace testsupport {
 
-// A fresh temporary folder, made the working directory, with an empty data/ tree (graphic,
-// sound/BGM, data, script) so the game reads fixtures from it. Returns its path.
+// The running test's own temporary folder: the working directory when the test starts, with the
+// player's folders (XDG_DATA_HOME, XDG_CONFIG_HOME) and TMPDIR inside it; removed with all it
+// holds when the test ends. Made by the test main.
+const std::string& TestFolder();
+// A fresh, empty folder inside the test's folder; its name starts with prefix.
+std::string NewFolder(const std::string& prefix);
+
+// A fresh folder inside the test's folder, made the working directory, with an empty data/ tree
+// (graphic, sound/BGM, data, script) so the game reads fixtures from it, and the player's
+// folders inside it. Returns its path.
 std::string EnterTempDataDir();
 
 // Writes bytes to a file below the working directory, making folders as needed.

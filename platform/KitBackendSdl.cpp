@@ -1,0 +1,120 @@
+// The backend the game ships with: an accelerated renderer presenting at the display's refresh
+// (or a software one paced to it), the mixer's channels on the sound device, the player's input,
+// real time.
+#include <cstdio>
+#include <ctime>
+
+#include "platform/KitBackend.h"
+#include "platform/KitInput.h"
+
+namespace kit::backend {
+
+namespace {
+
+// Where the 800x600 back buffer lands in a window of the given size: scaled to fit, centred,
+// with black bars on the long sides.
+SDL_Rect Letterbox(const int outW, const int outH, const int w, const int h) {
+  SDL_Rect r{0, 0, outW, outH};
+  if (outW * h > outH * w) {
+    r.w = outH * w / h;
+    r.x = (outW - r.w) / 2;
+  } else {
+    r.h = outW * h / w;
+    r.y = (outH - r.h) / 2;
+  }
+  return r;
+}
+
+// Start-up timing for whoever measures it: time from process start to each early present.
+void ReportPresentTiming(const State& s) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(s.renderer, &info);
+  // The CPU time beside it tells what a quiet machine would see when this one is busy.
+  std::fprintf(stderr, "velmora: frame %d presented at %.1f ms, %.1f ms of CPU (%s%s)\n", s.presentCount,
+               static_cast<double>(SDL_GetPerformanceCounter() - s.processStartTicks) * 1000.0 /
+                   static_cast<double>(SDL_GetPerformanceFrequency()),
+               static_cast<double>(std::clock()) * 1000.0 / CLOCKS_PER_SEC, info.name, s.vsync ? ", vsync" : "");
+}
+
+// Pace at the refresh rate: vsync blocks in the present when the display has it; where it does
+// not (Xvfb, software rendering, a frame with nothing new to present) the frame sleeps out the
+// rest of its period, never spinning.
+void Pace(State& s) {
+  const Uint64 freq = SDL_GetPerformanceFrequency();
+  const Uint64 period = freq / static_cast<Uint64>(s.refreshRate);
+  const Uint64 deadline = s.lastFlipTicks + period;
+  Uint64 now = SDL_GetPerformanceCounter();
+  if (now < deadline) {
+    SDL_Delay(static_cast<Uint32>((deadline - now) * 1000 / freq));
+    now = SDL_GetPerformanceCounter();
+  }
+  // A frame that ran long starts a new schedule instead of racing to catch up.
+  s.lastFlipTicks = (now > deadline + period) ? now : deadline;
+}
+
+}  // namespace
+
+void PrepareSdl() {}
+
+bool OpensDevices() { return true; }
+
+Uint32 ExtraWindowFlags() { return 0; }
+
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (driver != nullptr && SDL_strcasecmp(driver, "software") == 0) KeepSoftwareFramebuffer();
+  SDL_Renderer* renderer =
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+  if (renderer != nullptr) return renderer;
+  KeepSoftwareFramebuffer();
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+}
+
+void Started(State& s) {
+  // Chance differs per run.
+  const Uint64 seed = SDL_GetPerformanceCounter();
+  s.rand0 ^= seed * 0x9E3779B97F4A7C15ull;
+  s.rand1 ^= (seed << 17) + 0x632BE59BD9B4E019ull;
+}
+
+void HandleInput(const SDL_Event& event) { HandleInputEvent(event); }
+
+void Present(const bool present) {
+  State& s = Get();
+  if (present && s.renderer != nullptr) {
+    FlushDraws();
+    SDL_SetRenderTarget(s.renderer, nullptr);
+    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(s.renderer);
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(s.renderer, &outW, &outH);
+    const SDL_Rect dst = Letterbox(outW, outH, s.width, s.height);
+    SDL_RenderCopy(s.renderer, s.backBuffer, nullptr, &dst);
+    SDL_RenderPresent(s.renderer);
+    SDL_SetRenderTarget(s.renderer, s.backBuffer);
+    if (s.timing && s.presentCount <= 6) ReportPresentTiming(s);
+  }
+  Pace(s);
+}
+
+int ReadClock() { return NowMs(); }
+
+int LoadDelayFrames() { return 0; }
+
+bool SoundDecoded(const SoundData& data) {
+  return data.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+bool StillPlays(Sound& sound, const int handle) { return OwnsChannel(sound, handle); }
+
+bool KeepsDrawRecord() { return false; }
+
+void NoteSound(SoundEvent, int, const std::string&, int) {}
+
+}  // namespace kit::backend
+
+namespace kit {
+
+int NowMs() { return static_cast<int>(SDL_GetTicks64()); }
+
+}  // namespace kit

@@ -1,0 +1,20 @@
+#include "support/ProcessReset.h"
+
+#include "match/RivalPace.h"
+#include "match/ShuffleRandom.h"
+#include "platform/TestDriver.h"
+#include "save/SaveData.h"
+#include "system/SystemContext.h"
+
+void ProcessReset::Run() {
+  testdriver::Reset();
+  // The kit is gone: whatever the context still held of it names nothing now.
+  delete SystemContext::instance;
+  SystemContext::instance = nullptr;
+  SaveData::path = SaveData::kDefaultPath;
+  for (uint8_t& flag : SaveData::flags) flag = 0;
+  SaveData::writeFault.clear();
+  ShuffleRandom::seeded = false;
+  ShuffleRandom::state = 1;
+  rivalpace::SetRivalTurn(false);
+}
