@@ -36,13 +36,7 @@ void OnChannelFinished(const int channel) {
     (*gChannelOwner)[static_cast<size_t>(channel)].store(0);
 }
 
-Sound* FindSound(const int handle) {
-  State& s = Get();
-  if (!HandleIs(handle, HandleKind::Sound)) return nullptr;
-  const int index = HandleIndex(handle);
-  if (index < 0 || index >= static_cast<int>(s.sounds.size())) return nullptr;
-  return s.sounds[static_cast<size_t>(index)].get();
-}
+Sound* FindSound(const int handle) { return Get().sounds.Find(handle); }
 
 bool OwnsChannel(const Sound& sound, const int handle) {
   return sound.channel >= 0 && gChannelOwner != nullptr &&
@@ -53,11 +47,7 @@ bool OwnsChannel(const Sound& sound, const int handle) {
 // under the mixer's thread; 128 effects at once is more than a frame ever starts.
 int FreeChannel() { return Mix_GroupAvailable(-1); }
 
-int Register(std::unique_ptr<Sound> sound) {
-  State& s = Get();
-  s.sounds.push_back(std::move(sound));
-  return MakeHandle(HandleKind::Sound, static_cast<int>(s.sounds.size()) - 1);
-}
+int Register(std::unique_ptr<Sound> sound) { return Get().sounds.Add(std::move(sound)); }
 
 // Takes the worker's result, waiting for it when it is not there yet.
 Mix_Chunk* Chunk(SoundData& data) {
@@ -111,8 +101,9 @@ int SoundLoadState(const int handle) {
 }
 
 void CollectDecodedSounds() {
-  for (const auto& sound : Get().sounds)
-    if (sound != nullptr && sound->data->decoding.valid() && Decoded(*sound->data)) Chunk(*sound->data);
+  Get().sounds.ForEach([](const Sound& sound) {
+    if (sound.data->decoding.valid() && Decoded(*sound.data)) Chunk(*sound.data);
+  });
 }
 
 namespace {
@@ -162,7 +153,7 @@ void ShutdownSound() {
     Mix_HaltChannel(-1);
     Mix_ChannelFinished(nullptr);
   }
-  s.sounds.clear();  // frees the chunks while the mixer is still open
+  s.sounds.Clear();  // frees the chunks while the mixer is still open
   if (s.audioOpen) {
     Mix_CloseAudio();
     Mix_Quit();
@@ -226,7 +217,7 @@ int DeleteSoundMem(const int handle) {
   if (sound == nullptr) return -1;
   kit::RecordSound(testdriver::SoundRecord::Kind::Delete, handle, sound->data->path, 0);
   kit::Stop(*sound, handle);
-  kit::Get().sounds[static_cast<size_t>(kit::HandleIndex(handle))].reset();
+  kit::Get().sounds.Remove(handle);
   return 0;
 }
 

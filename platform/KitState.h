@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/HandleTable.h"
 #include "platform/KitMusicStream.h"
 
 #include "platform/FrameRecord.h"
@@ -21,9 +22,6 @@
 
 namespace kit {
 
-// Handles carry their kind in the top bits so no two kinds share a value and 0 is never one.
-enum class HandleKind : int { Graph = 1, Sound = 2, Font = 3, File = 4, Find = 5 };
-constexpr int kHandleKindShift = 24;
 inline int MakeHandle(HandleKind kind, int index) {
   return (static_cast<int>(kind) << kHandleKindShift) | (index + 1);
 }
@@ -123,7 +121,7 @@ struct State {
 
   // handle tables: a released slot holds nullptr and is never reused within a run
   std::vector<std::unique_ptr<Picture>> pictures;
-  std::vector<std::unique_ptr<Sound>> sounds;
+  HandleTable<Sound> sounds{HandleKind::Sound};
   std::vector<std::unique_ptr<Font>> fonts;
   std::vector<std::unique_ptr<File>> files;
 
