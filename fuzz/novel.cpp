@@ -29,15 +29,15 @@ class Host : public SceneBase {
     engine->Draw();
     return 0;
   }
-  int NextScene() override { return 6; }
+  SceneId NextScene() const override { return SceneId::Quit; }
   void Finish() override {}
   std::unique_ptr<NovelEngine> engine;
 };
 
 Host* gHost = nullptr;
 
-std::unique_ptr<SceneBase> MakeScene(const int id) {
-  if (id != 1) return CreateScene(id);
+std::unique_ptr<SceneBase> MakeScene(const SceneId id) {
+  if (id != SceneId::Title) return CreateScene(id);
   auto host = std::make_unique<Host>();
   gHost = host.get();
   return host;

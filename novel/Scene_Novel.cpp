@@ -1,14 +1,11 @@
 #include "novel/Scene_Novel.h"
 
-#include "app/SceneId.h"
 #include "system/SystemContext.h"
 
 Scene_Novel::Scene_Novel(std::string path) : scriptPath(std::move(path)) {
   // Start-up already asked for every script, so this normally finds it registered.
   SystemContext::Instance().scripts.RequestLoad(scriptPath);
 }
-
-int Scene_Novel::NextScene() { return kSceneTitle; }
 
 int Scene_Novel::StartScript() {
   if (engine.Jump("", scriptPath) == 1) {

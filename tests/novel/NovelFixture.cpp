@@ -10,8 +10,8 @@ namespace {
 
 EngineHost* gHost = nullptr;
 
-std::unique_ptr<SceneBase> MakeScene(const int id) {
-  if (id != 1) return CreateScene(id);
+std::unique_ptr<SceneBase> MakeScene(const SceneId id) {
+  if (id != SceneId::Title) return CreateScene(id);
   auto host = std::make_unique<EngineHost>();
   gHost = host.get();
   return host;
