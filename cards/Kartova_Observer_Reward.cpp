@@ -38,7 +38,7 @@ int Kartova_Observer_Reward::Setup() {
     engine.windows[id]->visible = false;
   }
   engine.currentWindow = 0;
-  positioned = engine.Jump("", kRewardScript) == 1;
+  positioned = engine.Jump("", kRewardScript) == JumpResult::Done;
   if (board->humanWon) {
     engine.SetFlag("勝敗", 0);
     if (board->opponents.empty()) engine.SetFlag("Grend", 1);
@@ -60,7 +60,7 @@ int Kartova_Observer_Reward::Setup() {
 
 int Kartova_Observer_Reward::RunScript() {
   if (!positioned) {
-    positioned = engine.Jump("", kRewardScript) == 1;
+    positioned = engine.Jump("", kRewardScript) == JumpResult::Done;
     // Without its script (none could be loaded at start-up) the phase would never end: it goes
     // on as if the script had ended setting nothing.
     const ScriptStore& store = SystemContext::Instance().scripts;

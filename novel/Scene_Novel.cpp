@@ -8,7 +8,7 @@ Scene_Novel::Scene_Novel(std::string path) : scriptPath(std::move(path)) {
 }
 
 int Scene_Novel::StartScript() {
-  if (engine.Jump("", scriptPath) == 1) {
+  if (engine.Jump("", scriptPath) == JumpResult::Done) {
     engine.SetupWindows(0);
     step = &Scene_Novel::Play;
     return 0;

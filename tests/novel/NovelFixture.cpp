@@ -57,7 +57,7 @@ void NovelTest::Begin(const std::string& name) {
   testdriver::SetMouseButtons(0);
   host->engine = std::make_unique<NovelEngine>();
   host->engine->SetupWindows(0);
-  ASSERT_EQ(host->engine->Jump("", "data/script/" + name), 1) << name;
+  ASSERT_EQ(host->engine->Jump("", "data/script/" + name), JumpResult::Done) << name;
   host->running = true;
 }
 
