@@ -29,6 +29,7 @@ std::vector<std::atomic<int>>* gChannelOwner = nullptr;
 constexpr int kMixRate = 22050;
 int gFrequency = kMixRate;
 int gChannels = 2;
+bool gCanStream = true;  // streams are decoded straight into the mixer's 16-bit samples
 
 void OnChannelFinished(const int channel) {
   if (gChannelOwner != nullptr && channel >= 0 && channel < static_cast<int>(gChannelOwner->size()))
@@ -72,10 +73,26 @@ Mix_Chunk* Chunk(SoundData& data) {
 }
 
 bool Decoded(const SoundData& data) {
+  if (data.stream != nullptr) return !Get().headless || Get().flipCount >= data.readyAtFlip;
   if (!data.decoding.valid()) return true;
   // Headless runs see a decode take exactly the frames the test driver asks for.
   if (Get().headless) return Get().flipCount >= data.readyAtFlip;
   return data.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+// Starts the sound's data on a free channel, decoded or streamed.
+bool StartOnChannel(const Sound& sound, const int channel, const int handle) {
+  SoundData& data = *sound.data;
+  (*gChannelOwner)[static_cast<size_t>(channel)].store(handle);
+  bool started = false;
+  if (data.stream != nullptr) {
+    StreamPlayPtr play = NewStreamPlay(data.stream, sound.looping, gFrequency, gChannels);
+    started = play != nullptr && AttachStream(channel, std::move(play));
+  } else if (Mix_Chunk* const chunk = Chunk(data)) {
+    started = Mix_PlayChannel(channel, chunk, sound.looping ? -1 : 0) >= 0;
+  }
+  if (!started) (*gChannelOwner)[static_cast<size_t>(channel)].store(0);
+  return started;
 }
 
 void Stop(Sound& sound, const int handle) {
@@ -90,7 +107,7 @@ int SoundLoadState(const int handle) {
   Sound* sound = FindSound(handle);
   if (sound == nullptr) return -1;
   if (!Decoded(*sound->data)) return 1;
-  return Chunk(*sound->data) != nullptr ? 0 : -1;
+  return sound->data->stream != nullptr || Chunk(*sound->data) != nullptr ? 0 : -1;
 }
 
 void CollectDecodedSounds() {
@@ -132,6 +149,7 @@ bool InitSound() {
   Mix_Init(MIX_INIT_OGG);
   Uint16 format = 0;
   Mix_QuerySpec(&gFrequency, &format, &gChannels);
+  gCanStream = format == AUDIO_S16SYS;
   const int channels = Mix_AllocateChannels(128);
   gChannelOwner = new std::vector<std::atomic<int>>(static_cast<size_t>(channels));
   Mix_ChannelFinished(OnChannelFinished);
@@ -173,6 +191,14 @@ int LoadSoundMem(const char* path, const int /*bufferNum*/, const int /*unionHan
   auto data = std::make_shared<kit::SoundData>();
   data->path = path;
   data->readyAtFlip = s.flipCount + s.asyncDelayFrames;
+  // A long sound (a music track) is kept as its file and decoded while it plays.
+  if (kit::gCanStream) data->stream = kit::OpenStreamSource(bytes);
+  if (data->stream != nullptr) {
+    data->lengthMs = data->stream->lengthMs;
+    auto sound = std::make_unique<kit::Sound>();
+    sound->data = std::move(data);
+    return kit::Register(std::move(sound));
+  }
   // The worker writes decodeError only before its result is ready; the result is taken on
   // this thread, so reading it afterwards needs no lock.
   data->decoding = std::async(std::launch::async, [file = std::move(bytes), d = data.get()]() -> Mix_Chunk* {
@@ -212,14 +238,9 @@ int PlaySoundMem(const int handle, const int playType, const int /*topPositionFl
   kit::RecordSound(testdriver::SoundRecord::Kind::Play, handle, sound->data->path, playType);
   sound->looping = playType == DX_PLAYTYPE_LOOP;
   sound->startedMs = kit::NowMs();
-  Mix_Chunk* chunk = kit::Chunk(*sound->data);
   const int channel = kit::FreeChannel();
-  if (channel < 0 || chunk == nullptr) return -1;
-  (*kit::gChannelOwner)[static_cast<size_t>(channel)].store(handle);
-  if (Mix_PlayChannel(channel, chunk, sound->looping ? -1 : 0) < 0) {
-    (*kit::gChannelOwner)[static_cast<size_t>(channel)].store(0);
-    return -1;
-  }
+  if (channel < 0) return -1;
+  if (!kit::StartOnChannel(*sound, channel, handle)) return -1;
   Mix_Volume(channel, sound->volume * MIX_MAX_VOLUME / 255);
   sound->channel = channel;
   return 0;

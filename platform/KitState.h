@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/KitMusicStream.h"
+
 #include "platform/FrameRecord.h"
 #include "platform/KitInput.h"
 #include "platform/TestDriver.h"
@@ -46,6 +48,7 @@ struct Picture {
 // loaded and decoded by a worker, so that loading a long track never holds up a frame.
 struct SoundData {
   Mix_Chunk* chunk = nullptr;  // decoded to the mixer's output format, once the worker is done
+  std::shared_ptr<const StreamSource> stream;  // instead of chunk, for a long sound played as it decodes
   std::string decodeError;     // the decoder's reason when it failed; set by the worker
   std::future<Mix_Chunk*> decoding;  // valid until its result has been taken into chunk
   int readyAtFlip = 0;         // headless: reported loading until this many ScreenFlips have passed
