@@ -101,8 +101,9 @@ int ReadClock() { return NowMs(); }
 
 int LoadDelayFrames() { return 0; }
 
+// A stream decodes as it plays; a sound decoded whole is ready once its worker is done.
 bool SoundDecoded(const SoundData& data) {
-  return data.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  return data.stream != nullptr || data.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 bool StillPlays(Sound& sound, const int handle) { return OwnsChannel(sound, handle); }
