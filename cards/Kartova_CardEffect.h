@@ -41,6 +41,10 @@ class Kartova_ObstructionEffect : public Kartova_CardEffect<Derived> {
   // The victim loses card from its hand to its discard pile, sliding; a resource card takes
   // its resources with it.
   void DiscardFromHand(Kartova_Player* victim, Kartova_Card* card);
+  // The owner's details and the victim's zones show while the victim loses cards.
+  void ShowVictim(Kartova_Player* victim);
+  // The player's panel goes back to compact, without zones or turn banner.
+  static void Compact(Kartova_Player* player);
   // The victim's panel goes back to compact; the owner's details and zones come back.
   void RestoreDisplay(Kartova_Player* victim);
   // The log tells that the victim lost nothing, when no card has been taken from it yet.

@@ -19,10 +19,7 @@ void Kartova_CardEffect_ObstructAll::Start() {
     step = &Kartova_CardEffect_ObstructAll::Finished;
     return;
   }
-  owner->showDetail = true;
-  owner->showZones = false;
-  victim->showDetail = false;
-  victim->showZones = true;
+  ShowVictim(victim);
   step = &Kartova_CardEffect_ObstructAll::Discard;
 }
 
@@ -41,19 +38,15 @@ void Kartova_CardEffect_ObstructAll::Discard() {
 }
 
 void Kartova_CardEffect_ObstructAll::NextVictim() {
-  victim->showDetail = false;
-  victim->showZones = false;
-  victim->showTurnBanner = false;
-  victim = After(victim);
+  Kartova_Player* const done = victim;
+  victim = After(done);
   lost = 0;
   if (victim == owner) {
-    owner->showTurnBanner = false;
-    owner->showDetail = true;
-    owner->showZones = true;
+    RestoreDisplay(done);
     step = &Kartova_CardEffect_ObstructAll::Finished;
     return;
   }
-  victim->showDetail = false;
-  victim->showZones = true;
+  Compact(done);
+  ShowVictim(victim);
   step = &Kartova_CardEffect_ObstructAll::Discard;
 }

@@ -25,10 +25,7 @@ void Kartova_ObstructionEffect<Derived>::ChooseVictim(const int cardId, const St
   }
   if (victim == nullptr) return;  // asked again next frame
   this->board->log.Targeted(*this->owner, *victim, cardId);
-  this->owner->showDetail = true;
-  this->owner->showZones = false;
-  victim->showDetail = false;
-  victim->showZones = true;
+  ShowVictim(victim);
   cutin->layersOn = false;
   // The player clicked the victim; a rival's choice is said, or it looks like any discard.
   if (!this->owner->isHuman) {
@@ -66,10 +63,23 @@ void Kartova_ObstructionEffect<Derived>::LogIfSpared(const Kartova_Player* const
 }
 
 template <typename Derived>
-void Kartova_ObstructionEffect<Derived>::RestoreDisplay(Kartova_Player* const v) {
+void Kartova_ObstructionEffect<Derived>::ShowVictim(Kartova_Player* const v) {
+  this->owner->showDetail = true;
+  this->owner->showZones = false;
   v->showDetail = false;
-  v->showZones = false;
-  v->showTurnBanner = false;
+  v->showZones = true;
+}
+
+template <typename Derived>
+void Kartova_ObstructionEffect<Derived>::Compact(Kartova_Player* const p) {
+  p->showDetail = false;
+  p->showZones = false;
+  p->showTurnBanner = false;
+}
+
+template <typename Derived>
+void Kartova_ObstructionEffect<Derived>::RestoreDisplay(Kartova_Player* const v) {
+  Compact(v);
   this->owner->showDetail = true;
   this->owner->showZones = true;
   this->owner->showTurnBanner = false;
