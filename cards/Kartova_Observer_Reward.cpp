@@ -3,7 +3,6 @@
 #include <iterator>
 #include <string>
 
-#include "match/PhaseId.h"
 #include "platform/Kit.h"
 #include "save/SaveData.h"
 #include "system/SystemContext.h"
