@@ -139,14 +139,14 @@ int GetFontStateToHandle(char* faceOut, int* size, int* thick, const int fontHan
 int GetDrawStringWidthToHandle(const char* sjisText, const int len, const int fontHandle, const int /*vertical*/) {
   kit::Font* f = kit::FindFont(fontHandle);
   if (f == nullptr || sjisText == nullptr || len < 0) return -1;
-  std::string key(sjisText, static_cast<size_t>(len));
+  const std::string_view key(sjisText, static_cast<size_t>(len));
   if (const auto known = f->widths.find(key); known != f->widths.end()) return known->second;
   const std::string utf8 = kit::SjisToUtf8(sjisText, static_cast<size_t>(len));
   int w = 0, h = 0;
   if (utf8.empty() || TTF_SizeUTF8(f->ttf, utf8.c_str(), &w, &h) != 0) w = 0;
   constexpr size_t kMostWidths = 4096;
   if (f->widths.size() >= kMostWidths) f->widths.clear();
-  f->widths.emplace(std::move(key), w);
+  f->widths.emplace(key, w);
   return w;
 }
 

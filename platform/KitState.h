@@ -6,10 +6,12 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -62,6 +64,12 @@ struct Sound {
   int startedMs = -1;    // headless clock at the last play; -1 when stopped
 };
 
+// Hashes a text held or only viewed alike, so that looking a text up builds no key.
+struct TextHash {
+  using is_transparent = void;
+  size_t operator()(const std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
 struct Font {
   TTF_Font* ttf = nullptr;
   int size = 0;
@@ -72,7 +80,7 @@ struct Font {
   std::map<std::pair<std::string, unsigned int>, SDL_Texture*> cache;
   // Measured widths by Shift-JIS text: measuring loads every glyph from the font file, and the
   // table names the same players and cards match after match. Emptied when it grows too large.
-  std::unordered_map<std::string, int> widths;
+  std::unordered_map<std::string, int, TextHash, std::equal_to<>> widths;
 };
 
 struct File {
