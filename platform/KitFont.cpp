@@ -69,11 +69,11 @@ void RenderText(const DrawOp& op, const std::string_view text) {
   State& s = Get();
   Font* f = FindFont(op.handle);
   if (f == nullptr || text.empty()) return;
-  const auto key = std::make_pair(std::string(text), op.colour);
+  const std::pair<std::string_view, unsigned int> key(text, op.colour);
   auto it = f->cache.find(key);
   if (it == f->cache.end()) {
     if (f->cache.size() >= kMaxCached) DropCache(*f);
-    const std::string utf8 = SjisToUtf8(key.first);
+    const std::string utf8 = SjisToUtf8(text.data(), text.size());
     const SDL_Color c{static_cast<Uint8>(op.colour >> 16), static_cast<Uint8>(op.colour >> 8),
                       static_cast<Uint8>(op.colour), 255};
     SDL_Surface* surface = TTF_RenderUTF8_Blended(f->ttf, utf8.c_str(), c);
@@ -82,7 +82,7 @@ void RenderText(const DrawOp& op, const std::string_view text) {
     SDL_FreeSurface(surface);
     if (texture == nullptr) return;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    it = f->cache.emplace(key, texture).first;
+    it = f->cache.emplace(std::make_pair(std::string(text), op.colour), texture).first;
   }
   int w = 0, h = 0;
   SDL_QueryTexture(it->second, nullptr, nullptr, &w, &h);
