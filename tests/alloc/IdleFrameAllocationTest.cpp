@@ -1,6 +1,6 @@
-// An idle frame of the real game allocates nothing: each screen is reached as a player reaches
-// it, left to settle with the cursor resting on something that reacts to it, and then watched
-// for 100 frames of the test clock while every operator new is counted. Run with
+// An idle frame of the real game allocates nothing, rendering included: each screen is reached as
+// a player reaches it, left to settle with the cursor resting on something that reacts to it,
+// and then watched for 100 frames of the test clock while every operator new is counted. Run with
 // VELMORA_ALLOC_TRACE=1 to see where a counted allocation came from.
 #include <gtest/gtest.h>
 
@@ -82,6 +82,15 @@ bool DrewScreenBox() {
   for (const auto& d : testdriver::Draws())
     if (d.kind == testdriver::DrawRecord::Kind::Box && d.x == 0 && d.y == 0 && d.x2 == 800 && d.y2 == 600) return true;
   return false;
+}
+
+// Frames run and each rendered into the back buffer, as a window that must be drawn again
+// (uncovered, resized) renders it: the headless kit otherwise renders only when read. The
+// frames run.
+int RenderedFrames(Game& game, const int n) {
+  int run = 0;
+  for (; run < n && game.Frame(); ++run) testdriver::ReadPixel(0, 0);
+  return run;
 }
 
 // ---- the ways to each screen ----------------------------------------------------------------
@@ -258,11 +267,11 @@ TEST_P(IdleFrames, AllocateNothing) {
   Game game;
   screen.reach(game);
   if (HasFatalFailure()) return;
-  game.Frames(kSettleFrames);
+  RenderedFrames(game, kSettleFrames);
   ASSERT_TRUE(screen.stillThere(game)) << "the screen was not reached";
 
   alloccount::Start();
-  const int run = game.Frames(kIdleFrames);
+  const int run = RenderedFrames(game, kIdleFrames);
   const long allocations = alloccount::Stop();
 
   EXPECT_EQ(run, kIdleFrames);
