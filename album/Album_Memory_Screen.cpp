@@ -14,7 +14,7 @@ int Album_Memory_Screen::Update() {
     return kAlbumBusy;
   }
   if (chosen) {
-    if (engine.Jump(label, scriptPath) == 1) {
+    if (engine.Jump(label, scriptPath) == JumpResult::Done) {
       engine.ended = false;
       replaying = true;
       chosen = false;

@@ -30,7 +30,7 @@ int FrameLoop::Startup() {
   static const std::string savePath = PlayerFilePath(SaveData::path);
   SaveData::path = savePath.c_str();
   SystemContext::Instance().settings = settingsSaved;
-  scene = factory(kSceneIni);
+  scene = factory(SceneId::Ini);
   return 0;
 }
 
@@ -48,10 +48,10 @@ bool FrameLoop::Pass() {
     SaveSettingsIfChanged();
   }
   if (sceneResult == 1) {
-    const int id = scene->NextScene();
+    const SceneId id = scene->NextScene();
     // The next scene is made while the old one still exists (its music may still be playing);
     // only then does the old one finish and go.
-    std::unique_ptr<SceneBase> next = id >= kSceneIni && id <= kSceneAlbum ? factory(id) : nullptr;
+    std::unique_ptr<SceneBase> next = IsBuiltScene(id) ? factory(id) : nullptr;
     scene->Finish();
     scene = std::move(next);
   }

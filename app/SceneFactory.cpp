@@ -22,7 +22,7 @@ constexpr Maker kScenes[] = {
 
 }  // namespace
 
-std::unique_ptr<SceneBase> CreateScene(const int id) {
-  if (id < kSceneIni || id > kSceneAlbum) return nullptr;
-  return kScenes[id]();
+std::unique_ptr<SceneBase> CreateScene(const SceneId id) {
+  if (!IsBuiltScene(id)) return nullptr;
+  return kScenes[static_cast<int>(id)]();
 }

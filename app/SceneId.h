@@ -1,12 +1,15 @@
 #pragma once
 
-// The scenes the frame loop switches between. Any id above Album ends the program.
-enum SceneId : int {
-  kSceneIni = 0,
-  kSceneTitle = 1,
-  kScenePrologue = 2,
-  kSceneKartova = 3,
-  kSceneExplanation = 4,
-  kSceneAlbum = 5,
-  kSceneQuit = 6,
+// The scenes the frame loop switches between, numbered as the scene table orders them.
+enum class SceneId : int {
+  Ini = 0,
+  Title = 1,
+  Prologue = 2,
+  Kartova = 3,
+  Explanation = 4,
+  Album = 5,
+  Quit = 6,  // the title's last entry: no scene follows and the program ends
 };
+
+// Whether the scene factory builds a scene for id; any other id ends the program.
+constexpr bool IsBuiltScene(const SceneId id) { return id >= SceneId::Ini && id <= SceneId::Album; }

@@ -6,7 +6,7 @@
 class Scene_Ini : public SceneBase {
  public:
   int Update() override { return (this->*step)(); }
-  int NextScene() override { return 1; }
+  SceneId NextScene() const override { return SceneId::Title; }
   void Finish() override {}
 
  private:

@@ -10,14 +10,17 @@
 
 namespace {
 
+// The picture carries each entry's lettering; the rectangles lie over it.
 struct MenuEntry {
-  const char* label;
   float x, y;
-  int scene;
+  SceneId scene;
 };
 constexpr MenuEntry kMenu[] = {
-    {"プロローグ", 550, 290, 2}, {"ゲーム", 550, 350, 3},     {"説明", 550, 410, 4},
-    {"シーン鑑賞", 550, 470, 5}, {"ゲーム終了", 550, 530, 6},
+    {550, 290, SceneId::Prologue},     // "プロローグ"
+    {550, 350, SceneId::Kartova},      // "ゲーム"
+    {550, 410, SceneId::Explanation},  // "説明"
+    {550, 470, SceneId::Album},        // "シーン鑑賞"
+    {550, 530, SceneId::Quit},         // "ゲーム終了"
 };
 
 // The hovered entry is lit from within and outlined, over the picture's own button.
@@ -38,7 +41,6 @@ int Scene_Title::SetUp() {
   for (const MenuEntry& e : kMenu) {
     entryPositions.emplace_back(e.x, e.y);
     entryScenes.push_back(e.scene);
-    entryLabels.emplace_back(e.label);
   }
   entrySize = {230.0f, 50.0f};
   // True at first, so a cursor already resting on an entry does not sound until it comes back.
@@ -50,7 +52,7 @@ int Scene_Title::SetUp() {
 
 int Scene_Title::Run() {
   const auto [mx, my] = MousePosition();
-  nextScene = 0;
+  pointed.reset();
   bool hit = false;
   size_t hovered = entryPositions.size();
   for (size_t i = 0; i < entryPositions.size(); ++i) {
@@ -61,7 +63,7 @@ int Scene_Title::Run() {
       sound.PlaySE("select", 0);
       hovering = true;
     }
-    nextScene = entryScenes[i];
+    pointed = entryScenes[i];
     hovered = i;
     // Nothing is drawn on the frame of the choice: it is presented black.
     if (IsConfirm()) return 1;

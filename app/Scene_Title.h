@@ -2,7 +2,7 @@
 // Pointing at an entry plays "select"; confirming it ends the scene with the entry's scene id.
 #pragma once
 
-#include <string>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -12,8 +12,10 @@
 class Scene_Title : public SceneBase {
  public:
   int Update() override { return (this->*step)(); }
-  // The chosen entry's scene id, 2 to 6.
-  int NextScene() override { return nextScene; }
+  // The chosen entry's scene, Prologue to Quit.
+  SceneId NextScene() const override { return pointed.value_or(SceneId::Title); }
+  // The scene of the entry under the cursor on the last frame, if any.
+  std::optional<SceneId> PointedEntry() const { return pointed; }
   // Releases the title picture.
   void Finish() override;
 
@@ -26,9 +28,8 @@ class Scene_Title : public SceneBase {
   int picture = 0;
   std::vector<std::pair<float, float>> entryPositions;
   std::pair<float, float> entrySize{230.0f, 50.0f};
-  std::vector<int> entryScenes;
-  int nextScene = 0;
-  std::vector<std::string> entryLabels;
+  std::vector<SceneId> entryScenes;
+  std::optional<SceneId> pointed;
   SoundPlayer sound;
   bool hovering = true;
   int (Scene_Title::*step)() = &Scene_Title::SetUp;

@@ -1,8 +1,8 @@
 #include "cards/Kartova_Observer_Reward.h"
 
+#include <iterator>
 #include <string>
 
-#include "match/PhaseId.h"
 #include "novel/NovelCache.h"
 #include "novel/NovelFont.h"
 #include "platform/Kit.h"
@@ -14,6 +14,13 @@ namespace {
 constexpr const char* kRewardScript = "data/script/reward.txt";
 // The flag that tells the script a character took part, by characterId 1 to 5.
 constexpr const char* kOpponentFlags[] = {"Tavo", "Orla", "Kesh", "Lune", "Ivro"};
+
+// What the script's "その後" asks for after a loss: 0 a rematch, 1 a new selection; any other
+// value leaves the card game.
+PhaseId AfterLoss(const int after) {
+  constexpr PhaseId kAfter[] = {PhaseId::Start, PhaseId::Set};
+  return after >= 0 && after < static_cast<int>(std::size(kAfter)) ? kAfter[after] : PhaseId::None;
+}
 
 }  // namespace
 
@@ -31,7 +38,7 @@ int Kartova_Observer_Reward::Setup() {
     engine.windows[id]->visible = false;
   }
   engine.currentWindow = 0;
-  positioned = engine.Jump("", kRewardScript) == 1;
+  positioned = engine.Jump("", kRewardScript) == JumpResult::Done;
   if (board->humanWon) {
     engine.SetFlag("勝敗", 0);
     if (board->opponents.empty()) engine.SetFlag("Grend", 1);
@@ -44,7 +51,7 @@ int Kartova_Observer_Reward::Setup() {
     // The table stays for what comes next, but dimmed: the story's text is read over it.
     board->AddOverlay(&tableShade);
   }
-  nextChoice = 0;
+  next = PhaseId::None;
   novel.SetEngine(&engine);
   board->AddOverlay(&novel);
   step = &Kartova_Observer_Reward::RunScript;
@@ -53,7 +60,7 @@ int Kartova_Observer_Reward::Setup() {
 
 int Kartova_Observer_Reward::RunScript() {
   if (!positioned) {
-    positioned = engine.Jump("", kRewardScript) == 1;
+    positioned = engine.Jump("", kRewardScript) == JumpResult::Done;
     // Without its script (none could be loaded at start-up) the phase would never end: it goes
     // on as if the script had ended setting nothing.
     const ScriptStore& store = SystemContext::Instance().scripts;
@@ -76,23 +83,15 @@ int Kartova_Observer_Reward::Results() {
       SaveData::Save();
     }
   } else if (outcome == 1) {
-    const int after = engine.Flag("その後");
-    if (after == 0 || after == 1) {
-      nextChoice = after == 0 ? 1 : 2;
+    next = AfterLoss(engine.Flag("その後"));
+    if (next != PhaseId::None) {
       board->supply.Clear();
       board->players.Clear();
-      if (after == 1) board->opponents.clear();
+      if (next == PhaseId::Set) board->opponents.clear();
     }
   }
+  if (next == PhaseId::Start) board->sound.PlayBGM("bgm_" + std::to_string(1 + GetRand(2)));
+  if (next == PhaseId::None) board->boardVisible = false;
+  step = &Kartova_Observer_Reward::Done;
   return 1;
-}
-
-int Kartova_Observer_Reward::NextScene() {
-  if (nextChoice == 1) {
-    board->sound.PlayBGM("bgm_" + std::to_string(1 + GetRand(2)));
-    return kPhaseStart;
-  }
-  if (nextChoice == 2) return kPhaseSet;
-  board->boardVisible = false;
-  return kPhaseNone;
 }

@@ -3,21 +3,20 @@
 // win, or choose a rematch, a new selection or the title after a loss.
 #pragma once
 
-#include "app/SceneBase.h"
 #include "cards/Kartova_Shade.h"
 #include "match/Kartova_Board.h"
+#include "match/PhaseBase.h"
 #include "novel/Kartova_Novel.h"
 #include "novel/NovelEngine.h"
 
-class Kartova_Observer_Reward : public SceneBase {
+class Kartova_Observer_Reward : public PhaseBase {
  public:
   explicit Kartova_Observer_Reward(Kartova_Board* board) : board(board) {}
   // Takes the script off the board's overlays if it is still there.
   ~Kartova_Observer_Reward() override;
   int Update() override { return (this->*step)(); }
-  // 2 for a rematch (starting a random match music), 1 for a new selection, otherwise 8: the
-  // table is hidden and the card game ends.
-  int NextScene() override;
+  // Start for a rematch, Set for a new selection, otherwise None: the card game ends.
+  PhaseId NextScene() const override { return next; }
   void Finish() override {
     board->RemoveOverlay(&tableShade);
     board->RemoveOverlay(&novel);
@@ -27,12 +26,15 @@ class Kartova_Observer_Reward : public SceneBase {
   NovelEngine engine;
   Kartova_Novel novel;
   Kartova_Shade tableShade;  // after a loss, between the table and the story's windows
-  int nextChoice = 0;  // 0 the title, 1 a rematch, 2 a new selection
+  PhaseId next = PhaseId::None;  // as the script decided
   bool positioned = false;  // the engine stands on the reward script
 
  private:
   int Setup();
   int RunScript();
+  // Reads what the script decided and begins what follows: a rematch under a new match
+  // music, a new selection, or the title with the table hidden.
   int Results();
+  int Done() { return 1; }
   int (Kartova_Observer_Reward::*step)() = &Kartova_Observer_Reward::Setup;
 };

@@ -29,15 +29,15 @@ class Host : public SceneBase {
     engine->Draw();
     return 0;
   }
-  int NextScene() override { return 6; }
+  SceneId NextScene() const override { return SceneId::Quit; }
   void Finish() override {}
   std::unique_ptr<NovelEngine> engine;
 };
 
 Host* gHost = nullptr;
 
-std::unique_ptr<SceneBase> MakeScene(const int id) {
-  if (id != 1) return CreateScene(id);
+std::unique_ptr<SceneBase> MakeScene(const SceneId id) {
+  if (id != SceneId::Title) return CreateScene(id);
   auto host = std::make_unique<Host>();
   gHost = host.get();
   return host;
@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, const size_t size) {
   }
   gHost->engine = std::make_unique<NovelEngine>();
   gHost->engine->SetupWindows(0);
-  fuzzsupport::Require(gHost->engine->Jump("", kScript) == 1);
+  fuzzsupport::Require(gHost->engine->Jump("", kScript) == JumpResult::Done);
   // The input's own bytes steer the player, so a run is repeatable.
   uint32_t state = 2166136261u;
   for (size_t i = 0; i < size; ++i) state = (state ^ data[i]) * 16777619u;

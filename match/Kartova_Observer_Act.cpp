@@ -7,11 +7,6 @@
 #include "cards/Kartova_Event_CardMove.h"
 #include "cards/Kartova_Event_CardPos.h"
 
-int Kartova_Observer_Act::NextScene() {
-  board->SetPhaseBanner("cg_ph", 1);
-  return 4;
-}
-
 int Kartova_Observer_Act::OfferActions() {
   Kartova_Player* const p = Current();
   if (p->actions == 0) {
@@ -23,18 +18,13 @@ int Kartova_Observer_Act::OfferActions() {
   for (const auto& card : p->hand.Entries())
     if (card->record.type == kCardAction) candidates.push_back(card.get());
   const int r = p->controller->ChooseAction(candidates, 1, &chosen);
-  if (r == 0) {
-    if (chosen != nullptr) {
-      pop.Hide();
-      step = &Kartova_Observer_Act::PlayChosen;
-    }
-    return 0;
-  }
-  if (r == 1) {
+  if (r == 0 && chosen != nullptr) {
+    pop.Hide();
+    step = &Kartova_Observer_Act::PlayChosen;
+  } else if (r == 1) {
     step = &Kartova_Observer_Act::EndActions;
-    return 0;
   }
-  return 2;
+  return 0;
 }
 
 int Kartova_Observer_Act::PlayChosen() {
@@ -68,6 +58,11 @@ int Kartova_Observer_Act::EndActions() {
     }
   }
   HoldOnLast();
-  step = &Kartova_Observer_Act::Finished;
+  step = &Kartova_Observer_Act::ToBuyPhase;
   return 0;
+}
+
+int Kartova_Observer_Act::ToBuyPhase() {
+  board->SetPhaseBanner("cg_ph", 1);
+  return 1;
 }

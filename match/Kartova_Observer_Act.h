@@ -12,11 +12,13 @@ class Kartova_Observer_Act : public Kartova_Observer<Kartova_Observer_Act> {
  public:
   explicit Kartova_Observer_Act(Kartova_Board* board)
       : Kartova_Observer(board, &Kartova_Observer_Act::OfferActions), pop(board) {}
-  int NextScene() override;
+  PhaseId NextScene() const override { return PhaseId::Buy; }
 
   int OfferActions();
   int PlayChosen();
   int EndActions();
+  // Once the played cards have reached the discard pile: the buy phase follows, under its banner.
+  int ToBuyPhase();
 
   Kartova_Card* chosen = nullptr;  // not owned
   std::vector<Kartova_Card*> candidates;  // rebuilt each frame; kept so that costs no allocation

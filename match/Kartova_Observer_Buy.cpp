@@ -44,15 +44,6 @@ void Kartova_Observer_Buy::RefuseClickedCard() {
   }
 }
 
-int Kartova_Observer_Buy::NextScene() {
-  if (won) {
-    board->phaseBanner.handle = 0;  // no banner over the result
-    return 6;
-  }
-  board->SetPhaseBanner("cg_ph", 2);
-  return 5;
-}
-
 int Kartova_Observer_Buy::OfferBuys() {
   Kartova_Player* const p = Current();
   pop.Update();
@@ -65,16 +56,15 @@ int Kartova_Observer_Buy::OfferBuys() {
     case 0:
       if (chosen != nullptr) step = &Kartova_Observer_Buy::BuyChosen;
       else if (p->isHuman && IsConfirm()) RefuseClickedCard();
-      return 0;
+      break;
     case 1:
       step = &Kartova_Observer_Buy::EndBuying;
-      return 0;
+      break;
     case 2:
       step = &Kartova_Observer_Buy::UndoLastBuy;
-      return 0;
-    default:
-      return 2;
+      break;
   }
+  return 0;
 }
 
 int Kartova_Observer_Buy::BuyChosen() {
@@ -117,6 +107,7 @@ int Kartova_Observer_Buy::EndBuying() {
     // The match ends this frame; the bought cards and the hand stay where they are.
     won = true;
     board->log.Won(*p, p->victoryPoints, board->players.turn);
+    board->phaseBanner.handle = 0;  // no banner over the result
     step = &Kartova_Observer_Buy::Finished;
     return 1;
   }
@@ -136,6 +127,11 @@ int Kartova_Observer_Buy::EndBuying() {
     }
   }
   HoldOnLast();
-  step = &Kartova_Observer_Buy::Finished;
+  step = &Kartova_Observer_Buy::ToEndPhase;
   return 0;
+}
+
+int Kartova_Observer_Buy::ToEndPhase() {
+  board->SetPhaseBanner("cg_ph", 2);
+  return 1;
 }

@@ -14,12 +14,15 @@ class Kartova_Observer_Buy : public Kartova_Observer<Kartova_Observer_Buy> {
   explicit Kartova_Observer_Buy(Kartova_Board* board);
   // Takes the refusal off the overlays and the supply out of the dim.
   ~Kartova_Observer_Buy() override;
-  int NextScene() override;
+  // The result after a win, otherwise the end of the turn.
+  PhaseId NextScene() const override { return won ? PhaseId::Win : PhaseId::End; }
 
   int OfferBuys();
   int BuyChosen();
   int UndoLastBuy();
   int EndBuying();
+  // Once the turn's cards have reached the discard pile: the end phase follows, under its banner.
+  int ToEndPhase();
 
   Kartova_Card* chosen = nullptr;  // a supply card, not owned
   std::vector<Kartova_Card*> candidates;  // rebuilt each frame; kept so that costs no allocation

@@ -7,7 +7,7 @@
 class Kartova_Observer_End : public Kartova_Observer<Kartova_Observer_End> {
  public:
   explicit Kartova_Observer_End(Kartova_Board* board) : Kartova_Observer(board, &Kartova_Observer_End::DrawNextHand) {}
-  int NextScene() override { return ToActionPhase(); }
+  PhaseId NextScene() const override { return PhaseId::Act; }
 
   int DrawNextHand();
   int PassTurn();

@@ -121,15 +121,12 @@ int Kartova_Observer_Set::Select() {
 int Kartova_Observer_Set::Conclude() {
   for (const auto& slot : slots) board->opponents.emplace_back(slot->characterId, slot->level);
   HideScreen();
-  return 1;
-}
-
-int Kartova_Observer_Set::NextScene() {
   board->sound.PlayBGM("bgm_" + std::to_string(1 + GetRand(2)));
   board->matchStarted = true;
   board->background.Show(Picture("cg_b", 0));
   board->SetPhaseBanner("cg_ph", 2);
-  return 2;
+  step = &Kartova_Observer_Set::Done;
+  return 1;
 }
 
 void Kartova_Observer_Set::RemoveSlot(const size_t index) {

@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "app/SceneBase.h"
 #include "cards/Kartova_Graph.h"
 #include "cards/Kartova_Label.h"
 #include "cards/Kartova_Shade.h"
 #include "match/Kartova_Board.h"
+#include "match/PhaseBase.h"
 #include "match/RivalRecordPanel.h"
 
 // A character offered on the screen; remembers the level last chosen for it.
@@ -31,14 +31,13 @@ struct OpponentSlot {
   Kartova_Graph marker;
 };
 
-class Kartova_Observer_Set : public SceneBase {
+class Kartova_Observer_Set : public PhaseBase {
  public:
   explicit Kartova_Observer_Set(Kartova_Board* board) : board(board) {}
   // Takes whatever of the screen is still shown off the board's overlays.
   ~Kartova_Observer_Set() override;
   int Update() override { return (this->*step)(); }
-  // Starts a random match music and shows the table: the match begins.
-  int NextScene() override;
+  PhaseId NextScene() const override { return PhaseId::Start; }
   void Finish() override {}
 
   // Adds the face's character as an opponent, or removes it when chosen already.
@@ -60,7 +59,10 @@ class Kartova_Observer_Set : public SceneBase {
  private:
   int SetupScreen();
   int Select();
+  // Hands the choice to the board, starts a random match music and shows the table: the match
+  // begins.
   int Conclude();
+  int Done() { return 1; }
   void RemoveSlot(size_t index);
   // Takes every picture of the screen off the board's overlays.
   void HideScreen();

@@ -8,7 +8,7 @@ class Kartova_Observer_Start : public Kartova_Observer<Kartova_Observer_Start> {
  public:
   explicit Kartova_Observer_Start(Kartova_Board* board)
       : Kartova_Observer(board, &Kartova_Observer_Start::CreatePlayers) {}
-  int NextScene() override { return ToActionPhase(); }
+  PhaseId NextScene() const override { return PhaseId::Act; }
 
   int CreatePlayers();
   int CreateSupply();

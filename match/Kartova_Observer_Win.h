@@ -15,7 +15,7 @@ class Kartova_Observer_Win : public Kartova_Observer<Kartova_Observer_Win> {
   explicit Kartova_Observer_Win(Kartova_Board* board) : Kartova_Observer(board, &Kartova_Observer_Win::ShowResult) {}
   // Takes the result picture and the summary off the overlays if they are still shown.
   ~Kartova_Observer_Win() override;
-  int NextScene() override { return 7; }
+  PhaseId NextScene() const override { return PhaseId::Reward; }
 
   int ShowResult();
   int HoldResult();

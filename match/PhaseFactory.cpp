@@ -8,17 +8,16 @@
 #include "match/Kartova_Observer_Set.h"
 #include "match/Kartova_Observer_Start.h"
 #include "match/Kartova_Observer_Win.h"
-#include "match/PhaseId.h"
 
 namespace {
 
 template <typename Phase>
-std::unique_ptr<SceneBase> Make(Kartova_Board* board) {
+std::unique_ptr<PhaseBase> Make(Kartova_Board* board) {
   return std::make_unique<Phase>(board);
 }
 
 // One row per phase id, in id order.
-using Maker = std::unique_ptr<SceneBase> (*)(Kartova_Board*);
+using Maker = std::unique_ptr<PhaseBase> (*)(Kartova_Board*);
 constexpr Maker kPhases[] = {
     Make<Kartova_Observer_Ini>,   Make<Kartova_Observer_Set>, Make<Kartova_Observer_Start>,
     Make<Kartova_Observer_Act>,   Make<Kartova_Observer_Buy>, Make<Kartova_Observer_End>,
@@ -27,8 +26,8 @@ constexpr Maker kPhases[] = {
 
 }  // namespace
 
-std::unique_ptr<SceneBase> CreatePhase(const int id, std::unique_ptr<Kartova_Board>& board) {
-  if (id < kPhaseIni || id > kPhaseReward) return nullptr;
-  if (id == kPhaseIni) board = std::make_unique<Kartova_Board>();  // a fresh match state
-  return kPhases[id](board.get());
+std::unique_ptr<PhaseBase> CreatePhase(const PhaseId id, std::unique_ptr<Kartova_Board>& board) {
+  if (!IsBuiltPhase(id)) return nullptr;
+  if (id == PhaseId::Ini) board = std::make_unique<Kartova_Board>();  // a fresh match state
+  return kPhases[static_cast<int>(id)](board.get());
 }

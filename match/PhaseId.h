@@ -1,14 +1,17 @@
 #pragma once
 
-// The phases of a match. Any other id leaves the card game (the title follows).
-enum PhaseId : int {
-  kPhaseIni = 0,
-  kPhaseSet = 1,
-  kPhaseStart = 2,
-  kPhaseAct = 3,
-  kPhaseBuy = 4,
-  kPhaseEnd = 5,
-  kPhaseWin = 6,
-  kPhaseReward = 7,
-  kPhaseNone = 8,
+// The phases of a match, numbered as the phase table orders them.
+enum class PhaseId : int {
+  Ini = 0,
+  Set = 1,
+  Start = 2,
+  Act = 3,
+  Buy = 4,
+  End = 5,
+  Win = 6,
+  Reward = 7,
+  None = 8,  // the card game is over: the title follows
 };
+
+// Whether the phase factory builds a phase for id; any other id leaves the card game.
+constexpr bool IsBuiltPhase(const PhaseId id) { return id >= PhaseId::Ini && id <= PhaseId::Reward; }

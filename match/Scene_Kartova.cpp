@@ -1,10 +1,9 @@
 #include "match/Scene_Kartova.h"
 
 #include "match/PhaseFactory.h"
-#include "match/PhaseId.h"
 #include "match/RivalPace.h"
 
-Scene_Kartova::Scene_Kartova() : phase(CreatePhase(kPhaseIni, board)) {}
+Scene_Kartova::Scene_Kartova() : phase(CreatePhase(PhaseId::Ini, board)) {}
 
 int Scene_Kartova::Update() {
   if (phase == nullptr) return 1;
@@ -13,16 +12,16 @@ int Scene_Kartova::Update() {
   // The log and the piles belong to the table in play: not to the selection screen, nor to
   // the reward script; the result page keeps the log (by its key) but not the piles.
   const bool inPlay = board->matchStarted && board->boardVisible && board->players.Count() > 0 &&
-                      phaseId >= kPhaseStart && phaseId <= kPhaseWin;
+                      phaseId >= PhaseId::Start && phaseId <= PhaseId::Win;
   // While the log is open the match waits: the phase neither runs nor sees the input.
-  if (!logView.Update(*board, inPlay, phaseId != kPhaseWin) && phase->Update() == 1) {
-    const int id = phase->NextScene();
-    std::unique_ptr<SceneBase> next = id >= kPhaseIni && id <= kPhaseReward ? CreatePhase(id, board) : nullptr;
+  if (!logView.Update(*board, inPlay, phaseId != PhaseId::Win) && phase->Update() == 1) {
+    const PhaseId id = phase->NextScene();
+    std::unique_ptr<PhaseBase> next = IsBuiltPhase(id) ? CreatePhase(id, board) : nullptr;
     phase->Finish();
     phase = std::move(next);
     phaseId = id;
   }
-  piles.Update(*board, inPlay && phaseId != kPhaseWin && !logView.IsOpen());
+  piles.Update(*board, inPlay && phaseId != PhaseId::Win && !logView.IsOpen());
   // Drawn also on the frame the phase changed or the last one ended.
   board->Draw();
   if (!board->watched) return 0;

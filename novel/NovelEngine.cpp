@@ -24,7 +24,7 @@ int NovelEngine::Flag(const std::string& name) const {
   return it == flags.end() ? -1 : it->second;
 }
 
-int NovelEngine::Jump(const std::string& target, const std::string& storage) {
+JumpResult NovelEngine::Jump(const std::string& target, const std::string& storage) {
   ScriptStore& store = SystemContext::Instance().scripts;
   if (!storage.empty()) {
     script = store.Find(storage);
@@ -34,12 +34,12 @@ int NovelEngine::Jump(const std::string& target, const std::string& storage) {
       // From a running story, a script that can never come ends the story where it stands
       // rather than holding it on a jump for good (the request above said why).
       if (commands != nullptr && store.Find(storage) == nullptr && store.LoadingOver()) return RunOut();
-      return 2;
+      return JumpResult::NotLoaded;
     }
     scriptPath = storage;
   }
-  if (script == nullptr) return -1;
-  if (!script->loaded) return 2;
+  if (script == nullptr) return JumpResult::NoScript;
+  if (!script->loaded) return JumpResult::NotLoaded;
   commands = &script->commands;
   commandsPath = scriptPath;
   end = commands->size();
@@ -51,12 +51,12 @@ int NovelEngine::Jump(const std::string& target, const std::string& storage) {
     return RunOut();
   }
   pc = label == Script::kNoLabel ? 0 : label;
-  return 1;
+  return JumpResult::Done;
 }
 
-int NovelEngine::RunOut() {
+JumpResult NovelEngine::RunOut() {
   pc = end;
-  return 1;
+  return JumpResult::Done;
 }
 
 void NovelEngine::Update() {
@@ -93,7 +93,7 @@ void NovelEngine::RunScript() {
   }
   // A jump inside a command replaces commands, pc and end; the advance applies to the new pc.
   while (commands != nullptr && pc < end) {
-    const int result = RunCommand((*commands)[pc]);
+    const CommandResult result = RunCommand((*commands)[pc]);
     if (result == kHold) return;
     // An "if" with no "endif" after it leaves pc on end: nothing lies beyond it to advance to.
     pc = std::min(pc + 1, end);
@@ -101,7 +101,7 @@ void NovelEngine::RunScript() {
   }
 }
 
-int NovelEngine::RunCommand(const Command& command) {
+CommandResult NovelEngine::RunCommand(const Command& command) {
   switch (command.kind) {
     case CommandKind::Tag: {
       const TagSpec* tag = command.tokens.empty() ? nullptr : FindTag(command.tokens[0]);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "novel/CommandResult.h"
 #include "novel/History.h"
 #include "novel/HistoryView.h"
 #include "novel/ImageLayer.h"
@@ -22,11 +23,11 @@
 
 struct TagSpec;
 
-// What running one command tells the runner.
-enum CommandResult : int {
-  kContinue = 0,  // advance and run the next command this frame
-  kYield = 1,     // advance, run nothing more this frame
-  kHold = 2,      // stay on this command and run it again next frame
+// Where a Jump left the runner.
+enum class JumpResult {
+  Done,       // positioned on the label, or past the last command (the story then ends)
+  NotLoaded,  // the script is not loaded yet: try again on a later frame
+  NoScript,   // no storage named and no script chosen before: nowhere to jump
 };
 
 class NovelEngine {
@@ -42,11 +43,10 @@ class NovelEngine {
   // variant 0, style 2 for variant 1, style 0 otherwise); window 0 current.
   void SetupWindows(int variant);
   // Positions the runner on target's label (the first command for an empty target) in storage,
-  // or in the current script when storage is empty: 1 done, 2 not loaded yet (try again on a
-  // later frame; a missing file is requested), -1 no script to jump in. A label that is not
-  // there, or from a running story a script that can no longer load, is reported and puts the
-  // runner past the last command, which ends the story on its next frame.
-  int Jump(const std::string& target, const std::string& storage);
+  // or in the current script when storage is empty; a missing file is requested. A label that
+  // is not there, or from a running story a script that can no longer load, is reported and
+  // puts the runner past the last command, which ends the story on its next frame.
+  JumpResult Jump(const std::string& target, const std::string& storage);
   // One frame: window hooks and choices, the right-click action, then commands until one
   // yields or holds. Runs no command while a hook is busy or the windows are hidden.
   void Update();
@@ -76,25 +76,25 @@ class NovelEngine {
   // ---- runner (NovelEngine.cpp) ----
   int RunHooks();
   void RunScript();
-  int RunCommand(const Command& command);
+  CommandResult RunCommand(const Command& command);
   MessageWindow* CurrentWindow() const;
 
   // ---- tags: text and windows (NovelEngine_Text.cpp) ----
-  int TagNewLine(const TagArgs& args);
-  int TagWait(const TagArgs& args);
-  int TagErase(const TagArgs& args);
-  int TagMessage(const TagArgs& args);
-  int TagCurrent(const TagArgs& args);
+  CommandResult TagNewLine(const TagArgs& args);
+  CommandResult TagWait(const TagArgs& args);
+  CommandResult TagErase(const TagArgs& args);
+  CommandResult TagMessage(const TagArgs& args);
+  CommandResult TagCurrent(const TagArgs& args);
   int SelectWindow(const TagArgs& args);
 
   // ---- tags and drawing: layers (NovelEngine_Layers.cpp) ----
-  int TagImage(const TagArgs& args);
+  CommandResult TagImage(const TagArgs& args);
 
   // ---- choices, jumps, right click (NovelEngine_Links.cpp) ----
-  int TagLink(const TagArgs& args);
-  int TagEndLink(const TagArgs& args);
-  int TagJump(const TagArgs& args);
-  int TagMouseRight(const TagArgs& args);
+  CommandResult TagLink(const TagArgs& args);
+  CommandResult TagEndLink(const TagArgs& args);
+  CommandResult TagJump(const TagArgs& args);
+  CommandResult TagMouseRight(const TagArgs& args);
   // 1 when a choice was clicked (its jump made), else 0; highlights the hovered choices and
   // sounds "select" when the pointer comes onto a choice from outside all of them.
   int SelectLinks();
@@ -118,16 +118,16 @@ class NovelEngine {
   void DrawReading() const;
 
   // ---- flags, flow and sound (NovelEngine_Flow.cpp) ----
-  int TagFlag(const TagArgs& args);
-  int TagIf(const TagArgs& args);
-  int TagNothing(const TagArgs& args);
-  int TagStop(const TagArgs& args);
-  int TagEnd(const TagArgs& args);
+  CommandResult TagFlag(const TagArgs& args);
+  CommandResult TagIf(const TagArgs& args);
+  CommandResult TagNothing(const TagArgs& args);
+  CommandResult TagStop(const TagArgs& args);
+  CommandResult TagEnd(const TagArgs& args);
   // What "end" does: the story is over and its music stops.
   void EndStory();
-  // Puts the runner past the last command; returns 1 (done) for Jump.
-  int RunOut();
-  int TagSound(const TagArgs& args);
+  // Puts the runner past the last command; Done, for Jump.
+  JumpResult RunOut();
+  CommandResult TagSound(const TagArgs& args);
 
   const Script* script = nullptr;
   std::string scriptPath;  // the store's path of script, for reports

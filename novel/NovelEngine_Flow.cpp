@@ -5,12 +5,12 @@
 #include "novel/ReadLog.h"
 #include "platform/Kit.h"
 
-int NovelEngine::TagFlag(const TagArgs& args) {
+CommandResult NovelEngine::TagFlag(const TagArgs& args) {
   SetFlag(std::string(args.Word("target")), args.Number("val"));
   return kContinue;
 }
 
-int NovelEngine::TagIf(const TagArgs& args) {
+CommandResult NovelEngine::TagIf(const TagArgs& args) {
   if (Flag(std::string(args.Word("target"))) == args.Number("val")) return kContinue;
   // No nesting: the skipped block ends at the first "endif", whichever "if" it closes.
   while (pc < end) {
@@ -21,11 +21,11 @@ int NovelEngine::TagIf(const TagArgs& args) {
   return kContinue;
 }
 
-int NovelEngine::TagNothing(const TagArgs& /*args*/) { return kContinue; }
+CommandResult NovelEngine::TagNothing(const TagArgs& /*args*/) { return kContinue; }
 
-int NovelEngine::TagStop(const TagArgs& /*args*/) { return kHold; }
+CommandResult NovelEngine::TagStop(const TagArgs& /*args*/) { return kHold; }
 
-int NovelEngine::TagEnd(const TagArgs& /*args*/) {
+CommandResult NovelEngine::TagEnd(const TagArgs& /*args*/) {
   EndStory();
   return kHold;
 }
@@ -37,7 +37,7 @@ void NovelEngine::EndStory() {
   ReadMarks().Save();
 }
 
-int NovelEngine::TagSound(const TagArgs& args) {
+CommandResult NovelEngine::TagSound(const TagArgs& args) {
   const std::string storage(args.Word("storage"));
   if (args.Word("knd") == "SE") sound.PlaySE(storage, args.Number("time"));
   else sound.PlayBGM(storage);

@@ -24,7 +24,7 @@ constexpr StandingPosition kPositions[] = {
 
 }  // namespace
 
-int NovelEngine::TagImage(const TagArgs& args) {
+CommandResult NovelEngine::TagImage(const TagArgs& args) {
   std::unique_ptr<ImageLayer>& slot = layers[args.Number("layer")];
   if (slot == nullptr) slot = std::make_unique<ImageLayer>();
   ImageLayer& layer = *slot;

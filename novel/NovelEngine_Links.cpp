@@ -4,7 +4,7 @@
 #include "novel/NovelEngine.h"
 #include "system/Input.h"
 
-int NovelEngine::TagLink(const TagArgs& args) {
+CommandResult NovelEngine::TagLink(const TagArgs& args) {
   const std::string_view target = args.Word("target");
   if (target.empty()) return kContinue;
   links.push_back(std::make_unique<LinkChoice>(std::string(target), std::string(args.Word("storage"))));
@@ -13,17 +13,25 @@ int NovelEngine::TagLink(const TagArgs& args) {
   return kContinue;
 }
 
-int NovelEngine::TagEndLink(const TagArgs& /*args*/) {
+CommandResult NovelEngine::TagEndLink(const TagArgs& /*args*/) {
   linksSelectable = true;
   openLink = nullptr;
   return kContinue;
 }
 
-int NovelEngine::TagJump(const TagArgs& args) {
-  return Jump(std::string(args.Word("target")), std::string(args.Word("storage")));
+CommandResult NovelEngine::TagJump(const TagArgs& args) {
+  switch (Jump(std::string(args.Word("target")), std::string(args.Word("storage")))) {
+    case JumpResult::Done:
+      return kYield;  // the runner's advance steps past the label found
+    case JumpResult::NotLoaded:
+      return kHold;  // the jump is made again next frame
+    case JumpResult::NoScript:
+      break;
+  }
+  return kContinue;
 }
 
-int NovelEngine::TagMouseRight(const TagArgs& args) {
+CommandResult NovelEngine::TagMouseRight(const TagArgs& args) {
   const std::string_view val = args.Word("val");
   if (val == "jump") {
     rightClickEnabled = args.On("flag");

@@ -15,13 +15,13 @@ void NovelEngine::SetupWindows(const int variant) {
   currentWindow = 0;
 }
 
-int NovelEngine::TagNewLine(const TagArgs& /*args*/) {
+CommandResult NovelEngine::TagNewLine(const TagArgs& /*args*/) {
   if (MessageWindow* window = CurrentWindow()) window->NewLine();
   history.EndLine();
   return kContinue;
 }
 
-int NovelEngine::TagWait(const TagArgs& /*args*/) {
+CommandResult NovelEngine::TagWait(const TagArgs& /*args*/) {
   if (MessageWindow* window = CurrentWindow()) {
     window->frameHook = &WaitClick;
     window->waitStartMs = -1;
@@ -29,7 +29,7 @@ int NovelEngine::TagWait(const TagArgs& /*args*/) {
   return kYield;
 }
 
-int NovelEngine::TagErase(const TagArgs& /*args*/) {
+CommandResult NovelEngine::TagErase(const TagArgs& /*args*/) {
   if (MessageWindow* window = CurrentWindow()) window->ClearText();
   history.EndLine();
   return kContinue;
@@ -41,13 +41,13 @@ int NovelEngine::SelectWindow(const TagArgs& args) {
   return id;
 }
 
-int NovelEngine::TagMessage(const TagArgs& args) {
+CommandResult NovelEngine::TagMessage(const TagArgs& args) {
   SelectWindow(args);
   if (MessageWindow* window = CurrentWindow()) window->visible = args.On("view");
   return kContinue;
 }
 
-int NovelEngine::TagCurrent(const TagArgs& args) {
+CommandResult NovelEngine::TagCurrent(const TagArgs& args) {
   const auto it = windows.find(SelectWindow(args));
   if (it != windows.end()) it->second->visible = args.On("view");
   return kContinue;

@@ -1,6 +1,5 @@
 #include "novel/Scene_Novel.h"
 
-#include "app/SceneId.h"
 #include "system/SystemContext.h"
 
 Scene_Novel::Scene_Novel(std::string path) : scriptPath(std::move(path)) {
@@ -8,10 +7,8 @@ Scene_Novel::Scene_Novel(std::string path) : scriptPath(std::move(path)) {
   SystemContext::Instance().scripts.RequestLoad(scriptPath);
 }
 
-int Scene_Novel::NextScene() { return kSceneTitle; }
-
 int Scene_Novel::StartScript() {
-  if (engine.Jump("", scriptPath) == 1) {
+  if (engine.Jump("", scriptPath) == JumpResult::Done) {
     engine.SetupWindows(0);
     step = &Scene_Novel::Play;
     return 0;

@@ -13,7 +13,7 @@ class Scene_Novel : public SceneBase {
   explicit Scene_Novel(std::string scriptPath);
   int Update() override { return (this->*step)(); }
   // The title.
-  int NextScene() override;
+  SceneId NextScene() const override { return SceneId::Title; }
   void Finish() override {}
 
  private:

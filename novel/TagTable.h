@@ -6,12 +6,13 @@
 #include <span>
 #include <string_view>
 
+#include "novel/CommandResult.h"
 #include "novel/TagArgs.h"
 
 class NovelEngine;
 
-// Runs one tag on an engine; returns the command result (Continue, Yield, Hold, or a Jump result).
-using TagHandler = int (NovelEngine::*)(const TagArgs&);
+// Runs one tag on an engine; what the runner does next.
+using TagHandler = CommandResult (NovelEngine::*)(const TagArgs&);
 
 struct TagSpec {
   std::string_view name;

@@ -62,8 +62,7 @@ int CheckHandleASyncLoad(const int handle) {
     const int index = kit::HandleIndex(handle);
     return index >= 0 && index < static_cast<int>(table.size()) && table[static_cast<size_t>(index)] != nullptr;
   };
-  if (live(s.pictures, kit::HandleKind::Graph) || live(s.sounds, kit::HandleKind::Sound) ||
-      live(s.fonts, kit::HandleKind::Font))
+  if (live(s.pictures, kit::HandleKind::Graph) || live(s.fonts, kit::HandleKind::Font))
     return 0;
   return -1;
 }

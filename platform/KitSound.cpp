@@ -29,19 +29,14 @@ std::vector<std::atomic<int>>* gChannelOwner = nullptr;
 constexpr int kMixRate = 22050;
 int gFrequency = kMixRate;
 int gChannels = 2;
+bool gCanStream = true;  // streams are decoded straight into the mixer's 16-bit samples
 
 void OnChannelFinished(const int channel) {
   if (gChannelOwner != nullptr && channel >= 0 && channel < static_cast<int>(gChannelOwner->size()))
     (*gChannelOwner)[static_cast<size_t>(channel)].store(0);
 }
 
-Sound* FindSound(const int handle) {
-  State& s = Get();
-  if (!HandleIs(handle, HandleKind::Sound)) return nullptr;
-  const int index = HandleIndex(handle);
-  if (index < 0 || index >= static_cast<int>(s.sounds.size())) return nullptr;
-  return s.sounds[static_cast<size_t>(index)].get();
-}
+Sound* FindSound(const int handle) { return Get().sounds.Find(handle); }
 
 bool OwnsChannel(const Sound& sound, const int handle) {
   return sound.channel >= 0 && gChannelOwner != nullptr &&
@@ -52,11 +47,7 @@ bool OwnsChannel(const Sound& sound, const int handle) {
 // under the mixer's thread; 128 effects at once is more than a frame ever starts.
 int FreeChannel() { return Mix_GroupAvailable(-1); }
 
-int Register(std::unique_ptr<Sound> sound) {
-  State& s = Get();
-  s.sounds.push_back(std::move(sound));
-  return MakeHandle(HandleKind::Sound, static_cast<int>(s.sounds.size()) - 1);
-}
+int Register(std::unique_ptr<Sound> sound) { return Get().sounds.Add(std::move(sound)); }
 
 // Takes the worker's result, waiting for it when it is not there yet.
 Mix_Chunk* Chunk(SoundData& data) {
@@ -72,10 +63,26 @@ Mix_Chunk* Chunk(SoundData& data) {
 }
 
 bool Decoded(const SoundData& data) {
+  if (data.stream != nullptr) return !Get().headless || Get().flipCount >= data.readyAtFlip;
   if (!data.decoding.valid()) return true;
   // Headless runs see a decode take exactly the frames the test driver asks for.
   if (Get().headless) return Get().flipCount >= data.readyAtFlip;
   return data.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+// Starts the sound's data on a free channel, decoded or streamed.
+bool StartOnChannel(const Sound& sound, const int channel, const int handle) {
+  SoundData& data = *sound.data;
+  (*gChannelOwner)[static_cast<size_t>(channel)].store(handle);
+  bool started = false;
+  if (data.stream != nullptr) {
+    StreamPlayPtr play = NewStreamPlay(data.stream, sound.looping, gFrequency, gChannels);
+    started = play != nullptr && AttachStream(channel, std::move(play));
+  } else if (Mix_Chunk* const chunk = Chunk(data)) {
+    started = Mix_PlayChannel(channel, chunk, sound.looping ? -1 : 0) >= 0;
+  }
+  if (!started) (*gChannelOwner)[static_cast<size_t>(channel)].store(0);
+  return started;
 }
 
 void Stop(Sound& sound, const int handle) {
@@ -90,12 +97,13 @@ int SoundLoadState(const int handle) {
   Sound* sound = FindSound(handle);
   if (sound == nullptr) return -1;
   if (!Decoded(*sound->data)) return 1;
-  return Chunk(*sound->data) != nullptr ? 0 : -1;
+  return sound->data->stream != nullptr || Chunk(*sound->data) != nullptr ? 0 : -1;
 }
 
 void CollectDecodedSounds() {
-  for (const auto& sound : Get().sounds)
-    if (sound != nullptr && sound->data->decoding.valid() && Decoded(*sound->data)) Chunk(*sound->data);
+  Get().sounds.ForEach([](const Sound& sound) {
+    if (sound.data->decoding.valid() && Decoded(*sound.data)) Chunk(*sound.data);
+  });
 }
 
 namespace {
@@ -132,6 +140,7 @@ bool InitSound() {
   Mix_Init(MIX_INIT_OGG);
   Uint16 format = 0;
   Mix_QuerySpec(&gFrequency, &format, &gChannels);
+  gCanStream = format == AUDIO_S16SYS;
   const int channels = Mix_AllocateChannels(128);
   gChannelOwner = new std::vector<std::atomic<int>>(static_cast<size_t>(channels));
   Mix_ChannelFinished(OnChannelFinished);
@@ -144,7 +153,7 @@ void ShutdownSound() {
     Mix_HaltChannel(-1);
     Mix_ChannelFinished(nullptr);
   }
-  s.sounds.clear();  // frees the chunks while the mixer is still open
+  s.sounds.Clear();  // frees the chunks while the mixer is still open
   if (s.audioOpen) {
     Mix_CloseAudio();
     Mix_Quit();
@@ -173,6 +182,14 @@ int LoadSoundMem(const char* path, const int /*bufferNum*/, const int /*unionHan
   auto data = std::make_shared<kit::SoundData>();
   data->path = path;
   data->readyAtFlip = s.flipCount + s.asyncDelayFrames;
+  // A long sound (a music track) is kept as its file and decoded while it plays.
+  if (kit::gCanStream) data->stream = kit::OpenStreamSource(bytes);
+  if (data->stream != nullptr) {
+    data->lengthMs = data->stream->lengthMs;
+    auto sound = std::make_unique<kit::Sound>();
+    sound->data = std::move(data);
+    return kit::Register(std::move(sound));
+  }
   // The worker writes decodeError only before its result is ready; the result is taken on
   // this thread, so reading it afterwards needs no lock.
   data->decoding = std::async(std::launch::async, [file = std::move(bytes), d = data.get()]() -> Mix_Chunk* {
@@ -200,7 +217,7 @@ int DeleteSoundMem(const int handle) {
   if (sound == nullptr) return -1;
   kit::RecordSound(testdriver::SoundRecord::Kind::Delete, handle, sound->data->path, 0);
   kit::Stop(*sound, handle);
-  kit::Get().sounds[static_cast<size_t>(kit::HandleIndex(handle))].reset();
+  kit::Get().sounds.Remove(handle);
   return 0;
 }
 
@@ -212,14 +229,9 @@ int PlaySoundMem(const int handle, const int playType, const int /*topPositionFl
   kit::RecordSound(testdriver::SoundRecord::Kind::Play, handle, sound->data->path, playType);
   sound->looping = playType == DX_PLAYTYPE_LOOP;
   sound->startedMs = kit::NowMs();
-  Mix_Chunk* chunk = kit::Chunk(*sound->data);
   const int channel = kit::FreeChannel();
-  if (channel < 0 || chunk == nullptr) return -1;
-  (*kit::gChannelOwner)[static_cast<size_t>(channel)].store(handle);
-  if (Mix_PlayChannel(channel, chunk, sound->looping ? -1 : 0) < 0) {
-    (*kit::gChannelOwner)[static_cast<size_t>(channel)].store(0);
-    return -1;
-  }
+  if (channel < 0) return -1;
+  if (!kit::StartOnChannel(*sound, channel, handle)) return -1;
   Mix_Volume(channel, sound->volume * MIX_MAX_VOLUME / 255);
   sound->channel = channel;
   return 0;

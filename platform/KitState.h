@@ -15,15 +15,15 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/HandleTable.h"
+#include "platform/KitMusicStream.h"
+
 #include "platform/FrameRecord.h"
 #include "platform/KitInput.h"
 #include "platform/TestDriver.h"
 
 namespace kit {
 
-// Handles carry their kind in the top bits so no two kinds share a value and 0 is never one.
-enum class HandleKind : int { Graph = 1, Sound = 2, Font = 3, File = 4, Find = 5 };
-constexpr int kHandleKindShift = 24;
 inline int MakeHandle(HandleKind kind, int index) {
   return (static_cast<int>(kind) << kHandleKindShift) | (index + 1);
 }
@@ -48,6 +48,7 @@ struct Picture {
 // loaded and decoded by a worker, so that loading a long track never holds up a frame.
 struct SoundData {
   Mix_Chunk* chunk = nullptr;  // decoded to the mixer's output format, once the worker is done
+  std::shared_ptr<const StreamSource> stream;  // instead of chunk, for a long sound played as it decodes
   std::string decodeError;     // the decoder's reason when it failed; set by the worker
   std::future<Mix_Chunk*> decoding;  // valid until its result has been taken into chunk
   int readyAtFlip = 0;         // headless: reported loading until this many ScreenFlips have passed
@@ -136,7 +137,7 @@ struct State {
 
   // handle tables: a released slot holds nullptr and is never reused within a run
   std::vector<std::unique_ptr<Picture>> pictures;
-  std::vector<std::unique_ptr<Sound>> sounds;
+  HandleTable<Sound> sounds{HandleKind::Sound};
   std::vector<std::unique_ptr<Font>> fonts;
   std::vector<std::unique_ptr<File>> files;
 

@@ -108,9 +108,8 @@ void ClearSounds() { kit::Get().soundLog.clear(); }
 
 int SoundVolume(const int handle) {
   const kit::State& s = kit::Get();
-  if (!kit::HandleIs(handle, kit::HandleKind::Sound)) return -1;
-  const size_t index = static_cast<size_t>(kit::HandleIndex(handle));
-  return index < s.sounds.size() && s.sounds[index] != nullptr ? s.sounds[index]->volume : -1;
+  const kit::Sound* const sound = s.sounds.Find(handle);
+  return sound != nullptr ? sound->volume : -1;
 }
 
 std::string GraphPath(const int handle) {
@@ -122,9 +121,8 @@ std::string GraphPath(const int handle) {
 
 std::string SoundPath(const int handle) {
   const kit::State& s = kit::Get();
-  if (!kit::HandleIs(handle, kit::HandleKind::Sound)) return "";
-  const size_t index = static_cast<size_t>(kit::HandleIndex(handle));
-  return index < s.sounds.size() && s.sounds[index] != nullptr ? s.sounds[index]->data->path : "";
+  const kit::Sound* const sound = s.sounds.Find(handle);
+  return sound != nullptr ? sound->data->path : "";
 }
 
 uint32_t ReadPixel(const int x, const int y) {

@@ -20,9 +20,9 @@ using testsupport::Game;
 
 // Loading first, then straight into the album once; whatever follows it ends the program.
 int gAlbums = 0;
-std::unique_ptr<SceneBase> LoadThenAlbum(const int id) {
-  if (id == 0) return std::make_unique<Scene_Ini>();
-  if (id == 1 && gAlbums++ == 0) return std::make_unique<Scene_Album>();
+std::unique_ptr<SceneBase> LoadThenAlbum(const SceneId id) {
+  if (id == SceneId::Ini) return std::make_unique<Scene_Ini>();
+  if (id == SceneId::Title && gAlbums++ == 0) return std::make_unique<Scene_Album>();
   return nullptr;
 }
 

@@ -2,6 +2,7 @@
 // loop ends, and the save file left behind.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,13 +16,13 @@ using testsupport::Game;
 namespace {
 
 std::vector<std::string> gLog;
-int gFinishAfter = 2;  // the scene made for id 0 ends on this update
-int gNextId = 1;
+int gFinishAfter = 2;  // the scene made for Ini ends on this update
+SceneId gNextId = SceneId::Title;
 
 // A scene that writes what happens to it into gLog.
 class LogScene : public SceneBase {
  public:
-  explicit LogScene(const int sceneId) : id(sceneId) { gLog.push_back("make " + std::to_string(id)); }
+  explicit LogScene(const SceneId sceneId) : id(static_cast<int>(sceneId)) { gLog.push_back("make " + std::to_string(id)); }
   ~LogScene() override {
     // After DxLib_End the kit answers nothing; a scene deleted then says so.
     gLog.push_back(std::string(ProcessMessage() != 0 ? "delete-after-end " : "delete ") + std::to_string(id));
@@ -30,7 +31,7 @@ class LogScene : public SceneBase {
     gLog.push_back("update " + std::to_string(id));
     return id == 0 && ++updates == gFinishAfter ? 1 : 0;
   }
-  int NextScene() override {
+  SceneId NextScene() const override {
     gLog.push_back("next " + std::to_string(id));
     return gNextId;
   }
@@ -41,7 +42,7 @@ class LogScene : public SceneBase {
   int updates = 0;
 };
 
-std::unique_ptr<SceneBase> MakeLogScene(const int id) { return std::make_unique<LogScene>(id); }
+std::unique_ptr<SceneBase> MakeLogScene(const SceneId id) { return std::make_unique<LogScene>(id); }
 
 class FrameLoopTest : public ::testing::Test {
  protected:
@@ -49,7 +50,7 @@ class FrameLoopTest : public ::testing::Test {
     testsupport::EnterTempDataDir();
     gLog.clear();
     gFinishAfter = 2;
-    gNextId = 1;
+    gNextId = SceneId::Title;
   }
 };
 
@@ -72,8 +73,8 @@ TEST_F(FrameLoopTest, ShutdownDeletesTheCurrentSceneAfterTheKitWithoutFinish) {
   EXPECT_EQ(gLog, expected);
 }
 
-TEST_F(FrameLoopTest, AnIdAboveFiveEndsTheLoopOnTheNextPass) {
-  gNextId = 6;
+TEST_F(FrameLoopTest, TheQuitIdEndsTheLoopOnTheNextPass) {
+  gNextId = SceneId::Quit;
   gFinishAfter = 1;
   Game game(MakeLogScene);
   EXPECT_TRUE(game.Frame());   // the scene ends; no scene follows
@@ -92,12 +93,13 @@ TEST_F(FrameLoopTest, ClosingTheWindowEndsTheLoopAndSaves) {
 
 // Escape held at the end of any pass ends the program, whatever the scene.
 std::unique_ptr<SceneBase> gFirst;
-int gStartScene = 0;
-std::unique_ptr<SceneBase> StartIn(const int id) {
-  return CreateScene(id == 0 && gStartScene >= 0 ? std::exchange(gStartScene, -1) : id);
+std::optional<SceneId> gStartScene;  // made in place of the first scene
+std::unique_ptr<SceneBase> StartIn(const SceneId id) {
+  if (id == SceneId::Ini && gStartScene.has_value()) return CreateScene(*std::exchange(gStartScene, std::nullopt));
+  return CreateScene(id);
 }
 
-class EscapeInEveryScene : public FrameLoopTest, public ::testing::WithParamInterface<int> {};
+class EscapeInEveryScene : public FrameLoopTest, public ::testing::WithParamInterface<SceneId> {};
 
 TEST_P(EscapeInEveryScene, EndsTheProgramAndWritesTheSaveFile) {
   gStartScene = GetParam();
@@ -121,6 +123,8 @@ TEST_P(EscapeInEveryScene, TappedBetweenTwoFramesEndsTheProgramToo) {
   EXPECT_EQ(testsupport::ReadFile("save000.sav").size(), 10u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, EscapeInEveryScene, ::testing::Values(0, 1, 2, 3, 4, 5));
+INSTANTIATE_TEST_SUITE_P(Scenes, EscapeInEveryScene,
+                         ::testing::Values(SceneId::Ini, SceneId::Title, SceneId::Prologue, SceneId::Kartova,
+                                           SceneId::Explanation, SceneId::Album));
 
 }  // namespace

@@ -14,12 +14,12 @@ using testsupport::Game;
 namespace {
 
 int gIniEnded = 0;  // frames the start-up scene ran
-std::unique_ptr<SceneBase> CountIni(const int id) {
-  if (id != 0) {
+std::unique_ptr<SceneBase> CountIni(const SceneId id) {
+  if (id != SceneId::Ini) {
     if (gIniEnded == 0) gIniEnded = -1;  // marker: the next scene was asked for
     return CreateScene(id);
   }
-  return CreateScene(0);
+  return CreateScene(SceneId::Ini);
 }
 
 TEST(SceneIni, WaitsWhileTheKitStillOpensFiles) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/SceneFactory.h"
@@ -16,9 +17,9 @@ namespace {
 
 using testsupport::Game;
 
-int gChosen = -1;  // the id the title asked for
-std::unique_ptr<SceneBase> TitleFirst(const int id) {
-  if (id == 0) return CreateScene(1);
+std::optional<SceneId> gChosen;  // the scene the title asked for
+std::unique_ptr<SceneBase> TitleFirst(const SceneId id) {
+  if (id == SceneId::Ini) return CreateScene(SceneId::Title);
   gChosen = id;
   return nullptr;
 }
@@ -36,7 +37,7 @@ class TitleTest : public ::testing::Test {
     testsupport::EnterTempDataDir();
     testsupport::WriteWav("data/sound/select.ogg", 100);
     testsupport::WriteSolidBmp("data/graphic/title.png", 8, 8, 0x336699);  // BMP bytes load all the same
-    gChosen = -1;
+    gChosen.reset();
     game = std::make_unique<Game>(TitleFirst);
     SystemContext::Instance().sounds.LoadAllSE();
     testdriver::SetMouse(10, 10);
@@ -47,15 +48,20 @@ class TitleTest : public ::testing::Test {
 
 TEST_F(TitleTest, EntriesIncludeTheirEdgesAndTheGapsHitNothing) {
   struct Case {
-    int x, y, scene;
+    int x, y;
+    std::optional<SceneId> entry;
   };
-  const Case cases[] = {{550, 290, 2}, {780, 340, 2}, {551, 345, 0}, {549, 300, 0}, {781, 300, 0},
-                        {600, 350, 3}, {600, 410, 4}, {600, 470, 5}, {779, 580, 6}, {600, 581, 0}};
+  const Case cases[] = {
+      {550, 290, SceneId::Prologue}, {780, 340, SceneId::Prologue}, {551, 345, std::nullopt},
+      {549, 300, std::nullopt},      {781, 300, std::nullopt},      {600, 350, SceneId::Kartova},
+      {600, 410, SceneId::Explanation}, {600, 470, SceneId::Album}, {779, 580, SceneId::Quit},
+      {600, 581, std::nullopt},
+  };
   auto* title = static_cast<Scene_Title*>(game->Loop().Current());
   for (const Case& c : cases) {
     testdriver::SetMouse(c.x, c.y);
     game->Frame();
-    EXPECT_EQ(title->NextScene(), c.scene) << c.x << "," << c.y;
+    EXPECT_EQ(title->PointedEntry(), c.entry) << c.x << "," << c.y;
   }
 }
 
@@ -81,10 +87,10 @@ TEST_F(TitleTest, OnlyTheReleaseChooses) {
   game->Frame();
   testdriver::SetMouse(600, 480);
   game->Frame();
-  EXPECT_EQ(gChosen, -1);
+  EXPECT_EQ(gChosen, std::nullopt);
   testdriver::SetMouseButtons(0);  // released over the album entry
   game->Frame();
-  EXPECT_EQ(gChosen, 5);
+  EXPECT_EQ(gChosen, SceneId::Album);
 }
 
 // A press spent outside the entries chooses nothing; held on, Enter chooses the entry the cursor
@@ -92,12 +98,12 @@ TEST_F(TitleTest, OnlyTheReleaseChooses) {
 TEST_F(TitleTest, HeldEnterChoosesTheEntryUnderTheCursorOnceItRepeats) {
   testdriver::SetKey(testsupport::kEnter, true);
   game->Frames(3);
-  EXPECT_EQ(gChosen, -1);
+  EXPECT_EQ(gChosen, std::nullopt);
   testdriver::SetMouse(600, 300);
   game->Frames(22);  // 384 ms since the press: still inside the first delay
-  EXPECT_EQ(gChosen, -1);
+  EXPECT_EQ(gChosen, std::nullopt);
   game->Frame();
-  EXPECT_EQ(gChosen, 2);
+  EXPECT_EQ(gChosen, SceneId::Prologue);
   // The frame of the choice is presented black.
   EXPECT_TRUE(testdriver::Draws().empty());
 }
@@ -107,7 +113,7 @@ TEST_F(TitleTest, ATappedEnterOnAnEntryChoosesIt) {
   testdriver::SetKey(testsupport::kEnter, true);
   testdriver::SetKey(testsupport::kEnter, false);
   game->Frame();
-  EXPECT_EQ(gChosen, 2);
+  EXPECT_EQ(gChosen, SceneId::Prologue);
 }
 
 TEST_F(TitleTest, AQuickFirstClickOnAnEntryChoosesIt) {
@@ -115,7 +121,7 @@ TEST_F(TitleTest, AQuickFirstClickOnAnEntryChoosesIt) {
   testdriver::SetMouseButtons(MOUSE_INPUT_LEFT);
   testdriver::SetMouseButtons(0);
   game->Frames(2);
-  EXPECT_EQ(gChosen, 5);
+  EXPECT_EQ(gChosen, SceneId::Album);
 }
 
 TEST_F(TitleTest, TheQuitEntryEndsTheProgramWithTheSaveWritten) {

@@ -2,6 +2,7 @@
 // flags the script leaves decide.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,19 +26,19 @@ class RewardPhaseTest : public ::testing::Test {
     while (c.StepLoaders() == 1) {
     }
   }
-  // Runs the phase to its end; its next phase id.
-  int Play(Kartova_Observer_Reward& reward) {
+  // Runs the phase to its end; the phase that follows, none when it never ended.
+  std::optional<PhaseId> Play(Kartova_Observer_Reward& reward) {
     for (int frame = 0; frame < 100; ++frame) {
       t.Frame();
       const int r = reward.Update();
       t.board->Draw();
       if (r == 1) {
-        const int next = reward.NextScene();
+        const PhaseId next = reward.NextScene();
         reward.Finish();
         return next;
       }
     }
-    return -1;
+    return std::nullopt;
   }
   TableFixture t;
 };
@@ -52,7 +53,7 @@ TEST_F(RewardPhaseTest, AWinTellsTheScriptItsRivalsAndUnlocksAndSavesAtOnce) {
   EXPECT_EQ(reward.engine.flags, (std::map<std::string, int>{{"勝敗", 0}, {"Orla", 1}, {"Ivro", 1}}));
   EXPECT_FALSE(t.board->boardVisible);
   EXPECT_EQ(t.board->overlays.back(), &reward.novel);
-  EXPECT_EQ(Play(reward), 8);
+  EXPECT_EQ(Play(reward), PhaseId::None);
   EXPECT_TRUE(SaveData::IsSet(8));
   // On disk before the program ends.
   EXPECT_EQ(testsupport::ReadFile("save000.sav"), std::string("\0\0\0\0\0\0\0\0\1\0", 10));
@@ -74,7 +75,7 @@ TEST_P(RewardAfterAWin, UnlocksOnlyAFlagInRange) {
   t.Deal(GetParam().opponents);
   t.board->humanWon = true;
   Kartova_Observer_Reward reward(t.board.get());
-  EXPECT_EQ(Play(reward), 8);
+  EXPECT_EQ(Play(reward), PhaseId::None);
   for (int i = 0; i < SaveData::kFlagCount; ++i) EXPECT_EQ(SaveData::IsSet(i), i == GetParam().unlocked) << i;
 }
 
@@ -100,22 +101,22 @@ TEST_P(RewardAfterALoss, TheScriptChoosesWhatFollows) {
   reward.Update();
   EXPECT_EQ(reward.engine.flags, (std::map<std::string, int>{{"勝敗", 1}}));
   EXPECT_TRUE(t.board->boardVisible);  // the table stays under the script after a loss
-  const int next = Play(reward);
+  const std::optional<PhaseId> next = Play(reward);
   switch (after) {
     case 0:  // a rematch against the same rival, with a fresh table and a match music
-      EXPECT_EQ(next, 2);
+      EXPECT_EQ(next, PhaseId::Start);
       EXPECT_EQ(t.board->players.Count(), 0);
       EXPECT_EQ(t.board->supply.Count(), 0);
       EXPECT_EQ(t.board->opponents, (std::vector<std::pair<int, int>>{{3, 2}}));
       EXPECT_NE(testdriver::SoundPath(t.board->sound.CurrentMusic()).find("bgm_"), std::string::npos);
       break;
     case 1:  // a new selection with nobody chosen
-      EXPECT_EQ(next, 1);
+      EXPECT_EQ(next, PhaseId::Set);
       EXPECT_EQ(t.board->players.Count(), 0);
       EXPECT_TRUE(t.board->opponents.empty());
       break;
     default:  // the title, the table hidden on the last frame
-      EXPECT_EQ(next, 8);
+      EXPECT_EQ(next, PhaseId::None);
       EXPECT_FALSE(t.board->boardVisible);
       EXPECT_EQ(t.board->players.Count(), 2);
   }
@@ -131,7 +132,7 @@ TEST_F(RewardPhaseTest, WithoutItsScriptThePhaseEndsAsIfTheScriptSetNothing) {
   t.Deal({{1, 0}});
   t.board->humanWon = false;
   Kartova_Observer_Reward reward(t.board.get());
-  EXPECT_EQ(Play(reward), 8);
+  EXPECT_EQ(Play(reward), PhaseId::None);
 }
 
 }  // namespace

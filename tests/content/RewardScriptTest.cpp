@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "cards/Kartova_Observer_Reward.h"
@@ -47,8 +48,9 @@ class RewardScript : public ::testing::Test {
     return done;
   }
   // Plays the script: the nth "・" choice each time choices are drawn (from the list given, in
-  // order), clicks through every wait otherwise. Returns the next phase id.
-  int Play(std::vector<int> choices) {
+  // order), clicks through every wait otherwise. Returns the phase that follows, none when the
+  // script never ended.
+  std::optional<PhaseId> Play(std::vector<int> choices) {
     reward = std::make_unique<Kartova_Observer_Reward>(t.board.get());
     int seenChoices = 0;
     for (int frame = 0; frame < 3000; ++frame) {
@@ -64,7 +66,7 @@ class RewardScript : public ::testing::Test {
       }
       if (done) return reward->NextScene();
     }
-    return -1;
+    return std::nullopt;
   }
   TableFixture t;
   std::unique_ptr<Kartova_Observer_Reward> reward;
@@ -77,7 +79,7 @@ TEST_F(RewardScript, EveryRivalsTwoRewardsCanBeUnlocked) {
     for (int heroine = 0; heroine < 3; ++heroine) {
       t.board->humanWon = true;
       t.board->boardVisible = true;
-      EXPECT_EQ(Play({heroine, form}), 8) << heroine << "/" << form;
+      EXPECT_EQ(Play({heroine, form}), PhaseId::None) << heroine << "/" << form;
       save[static_cast<size_t>(form * 5 + heroine)] = 1;
       EXPECT_EQ(std::string(reinterpret_cast<const char*>(SaveData::Flags()), 10), save) << heroine << "/" << form;
     }
@@ -87,21 +89,21 @@ TEST_F(RewardScript, EveryRivalsTwoRewardsCanBeUnlocked) {
 TEST_F(RewardScript, TheOtherTwoRivalsAndAPracticeMatch) {
   t.Deal({{4, 2}, {5, 1}});
   t.board->humanWon = true;
-  EXPECT_EQ(Play({1, 1}), 8);
+  EXPECT_EQ(Play({1, 1}), PhaseId::None);
   EXPECT_TRUE(SaveData::IsSet(9));
   t.board->humanWon = true;
-  EXPECT_EQ(Play({0, 0}), 8);
+  EXPECT_EQ(Play({0, 0}), PhaseId::None);
   EXPECT_TRUE(SaveData::IsSet(3));
   t.board->opponents.clear();
   t.board->humanWon = true;
-  EXPECT_EQ(Play({}), 8);  // no rival: nothing more is unlocked
+  EXPECT_EQ(Play({}), PhaseId::None);  // no rival: nothing more is unlocked
   int set = 0;
   for (int i = 0; i < 10; ++i) set += SaveData::IsSet(i) ? 1 : 0;
   EXPECT_EQ(set, 2);
 }
 
 TEST_F(RewardScript, ALossOffersARematchANewSelectionOrTheTitle) {
-  const int expected[] = {2, 1, 8};
+  const PhaseId expected[] = {PhaseId::Start, PhaseId::Set, PhaseId::None};
   for (int choice = 0; choice < 3; ++choice) {
     t.Deal({{2, 0}});
     t.board->humanWon = false;

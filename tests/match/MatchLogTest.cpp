@@ -243,7 +243,7 @@ TEST_F(MatchLogTest, TheSummaryAfterAWonMatchAndTheRecordItAddsTo) {
   buy.Update();
   testdriver::SetMouseButtons(0);
   ASSERT_GT(RunPhase(t, buy), 0);
-  ASSERT_EQ(buy.NextScene(), 6);
+  ASSERT_EQ(buy.NextScene(), PhaseId::Win);
   EXPECT_EQ(t.board->log.Latest()->text, "あなたの勝ち！（30点・7巡）");
 
   Kartova_Observer_Win win(t.board.get());

@@ -34,7 +34,7 @@ int SoundsOf(const std::string& key) {
 }
 
 // A left click at (x, y) spread over two frames, the phase running on both.
-void ClickIn(TableFixture& t, SceneBase& phase, const int x, const int y) {
+void ClickIn(TableFixture& t, PhaseBase& phase, const int x, const int y) {
   testdriver::SetMouse(x, y);
   testdriver::SetMouseButtons(MOUSE_INPUT_LEFT);
   t.Frame();
@@ -93,7 +93,7 @@ TEST(SetPhase, ChoosesUpToThreeOpponentsWithTheirLevels) {
   EXPECT_EQ(RunPhase(t, set), 1);
   EXPECT_EQ(t.board->opponents, (std::vector<std::pair<int, int>>{{5, 0}}));
   EXPECT_TRUE(t.board->overlays.empty());
-  EXPECT_EQ(set.NextScene(), 2);
+  EXPECT_EQ(set.NextScene(), PhaseId::Start);
   EXPECT_TRUE(t.board->matchStarted);
   EXPECT_EQ(t.board->background.handle, Picture("cg_b", 0));
   EXPECT_EQ(t.board->phaseBanner.handle, Picture("cg_ph", 2));
@@ -126,7 +126,7 @@ TEST(StartPhase, DealsTenCardsAndAHandOfFiveToEveryPlayer) {
   EXPECT_EQ(t.board->players.players[1]->position, (Vec2{500, 150}));
   EXPECT_TRUE(t.board->players.players[0]->showZones);
   EXPECT_FALSE(t.board->players.players[1]->showZones);
-  EXPECT_EQ(start.NextScene(), 3);
+  EXPECT_EQ(start.NextScene(), PhaseId::Act);
   EXPECT_EQ(t.board->phaseBanner.handle, Picture("cg_ph", 0));
 }
 
@@ -189,7 +189,7 @@ TEST_F(TurnTest, ActionsAddUpAndTheLastActionEndsThePhase) {
   EXPECT_EQ(SoundsOf("card_dis"), discards + 1);  // both slide together with one sound
   EXPECT_TRUE(p->playArea.Empty());
   EXPECT_EQ(Ids(p->discard), (std::vector<int>{6, 7}));
-  EXPECT_EQ(act.NextScene(), 4);
+  EXPECT_EQ(act.NextScene(), PhaseId::Buy);
   EXPECT_EQ(t.board->phaseBanner.handle, Picture("cg_ph", 1));
 }
 
@@ -236,7 +236,7 @@ TEST_F(TurnTest, BuyingUndoingAndWinningAtThirty) {
   ClickIn(t, buy, 50, 585);
   EXPECT_GT(RunPhase(t, buy), 0);
   EXPECT_EQ(p->victoryPoints, 29);
-  EXPECT_EQ(buy.NextScene(), 5);
+  EXPECT_EQ(buy.NextScene(), PhaseId::End);
   EXPECT_TRUE(p->hand.Empty());
   EXPECT_EQ(p->discard.Count(), 4);  // the bought card first, then the hand
   EXPECT_EQ(Ids(p->discard)[0], 4);
@@ -272,7 +272,7 @@ TEST_F(TurnTest, ThirtyPointsWinAtTheEndOfTheBuyPhase) {
   EXPECT_GT(RunPhase(t, buy, 5), 0);
   EXPECT_EQ(p->victoryPoints, 30);
   EXPECT_EQ(p->hand.Count(), 3);  // the hand stays where it is
-  EXPECT_EQ(buy.NextScene(), 6);
+  EXPECT_EQ(buy.NextScene(), PhaseId::Win);
   EXPECT_EQ(t.board->phaseBanner.handle, 0);
 }
 
@@ -293,7 +293,7 @@ TEST_F(TurnTest, TheEndPhaseDrawsTheNextHandAndWrapsTheTurn) {
   EXPECT_EQ(t.board->players.turn, 2);
   EXPECT_TRUE(p->showZones);
   EXPECT_FALSE(last->showZones);
-  EXPECT_EQ(end.NextScene(), 3);
+  EXPECT_EQ(end.NextScene(), PhaseId::Act);
 }
 
 TEST_F(TurnTest, TheResultHoldsTwoSecondsOrUntilAConfirm) {
@@ -337,7 +337,7 @@ TEST_F(TurnTest, TheResultHoldsTwoSecondsOrUntilAConfirm) {
   while (frames < 100 && (t.Frame(), win.Update()) == 0) ++frames;
   EXPECT_EQ((frames + 1) * 16, KeyRepeat::kFirstDelayMs);
   testdriver::SetKey(testsupport::kEnter, false);
-  EXPECT_EQ(win.NextScene(), 7);
+  EXPECT_EQ(win.NextScene(), PhaseId::Reward);
 }
 
 }  // namespace

@@ -10,8 +10,8 @@ namespace {
 
 EngineHost* gHost = nullptr;
 
-std::unique_ptr<SceneBase> MakeScene(const int id) {
-  if (id != 1) return CreateScene(id);
+std::unique_ptr<SceneBase> MakeScene(const SceneId id) {
+  if (id != SceneId::Title) return CreateScene(id);
   auto host = std::make_unique<EngineHost>();
   gHost = host.get();
   return host;
@@ -57,7 +57,7 @@ void NovelTest::Begin(const std::string& name) {
   testdriver::SetMouseButtons(0);
   host->engine = std::make_unique<NovelEngine>();
   host->engine->SetupWindows(0);
-  ASSERT_EQ(host->engine->Jump("", "data/script/" + name), 1) << name;
+  ASSERT_EQ(host->engine->Jump("", "data/script/" + name), JumpResult::Done) << name;
   host->running = true;
 }
 

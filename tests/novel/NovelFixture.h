@@ -23,7 +23,7 @@ namespace noveltest {
 class EngineHost : public SceneBase {
  public:
   int Update() override;
-  int NextScene() override { return 6; }
+  SceneId NextScene() const override { return SceneId::Quit; }
   void Finish() override {}
 
   std::unique_ptr<NovelEngine> engine = std::make_unique<NovelEngine>();

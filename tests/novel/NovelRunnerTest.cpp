@@ -68,15 +68,16 @@ TEST_F(NovelRunner, EndSetsEndedAndKeepsHolding) {
 TEST_F(NovelRunner, JumpReportsWhetherItCouldPosition) {
   StartGame({{"a.txt", CrLf({"[s]"})}});
   NovelEngine fresh;  // a new engine has no script
-  EXPECT_EQ(fresh.Jump("", ""), -1);                           // no script chosen yet
-  EXPECT_EQ(fresh.Jump("", "data/script/missing.txt"), 2);     // cannot be opened: never registered
+  EXPECT_EQ(fresh.Jump("", ""), JumpResult::NoScript);                          // no script chosen yet
+  EXPECT_EQ(fresh.Jump("", "data/script/missing.txt"), JumpResult::NotLoaded);  // never registered
   EXPECT_EQ(SystemContext::Instance().scripts.Find("data/script/missing.txt"), nullptr);
-  EXPECT_EQ(fresh.Jump("", ""), -1);                           // the failed jump left no script
+  EXPECT_EQ(fresh.Jump("", ""), JumpResult::NoScript);  // the failed jump left no script
   testsupport::WriteFile("data/script/late.txt", CrLf({"[s]"}));
-  EXPECT_EQ(fresh.Jump("", "data/script/late.txt"), 2);        // registered now, but nothing reads it
-  EXPECT_EQ(fresh.Jump("", "data/script/late.txt"), 2);
-  EXPECT_EQ(fresh.Jump("nowhere", "data/script/a.txt"), 1);
-  EXPECT_EQ(fresh.Jump("", ""), 1);                            // within the current script
+  // Registered now, but nothing reads it.
+  EXPECT_EQ(fresh.Jump("", "data/script/late.txt"), JumpResult::NotLoaded);
+  EXPECT_EQ(fresh.Jump("", "data/script/late.txt"), JumpResult::NotLoaded);
+  EXPECT_EQ(fresh.Jump("nowhere", "data/script/a.txt"), JumpResult::Done);
+  EXPECT_EQ(fresh.Jump("", ""), JumpResult::Done);  // within the current script
 }
 
 // A jump to a label that is not there is reported and ends the story where it stands, instead
@@ -112,7 +113,7 @@ TEST_F(NovelRunner, AMissingLabelOrTheLastCommandEndsTheStory) {
   }
   // A host's jump to a missing label does the same.
   BeginCase(2);
-  ASSERT_EQ(Engine().Jump("nowhere", ""), 1);
+  ASSERT_EQ(Engine().Jump("nowhere", ""), JumpResult::Done);
   Frame();
   EXPECT_TRUE(Engine().ended);
   EXPECT_EQ(Flag("hits"), -1);

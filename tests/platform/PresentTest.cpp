@@ -23,13 +23,13 @@ class DrawingScene : public SceneBase {
     gDraw(frame++);
     return 0;
   }
-  int NextScene() override { return 1; }
+  SceneId NextScene() const override { return SceneId::Title; }
   void Finish() override {}
 
  private:
   int frame = 0;
 };
-std::unique_ptr<SceneBase> MakeDrawing(int) { return std::make_unique<DrawingScene>(); }
+std::unique_ptr<SceneBase> MakeDrawing(SceneId) { return std::make_unique<DrawingScene>(); }
 
 class PresentTest : public ::testing::Test {
  protected:

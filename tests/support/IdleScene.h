@@ -10,10 +10,10 @@ namespace testsupport {
 class IdleScene : public SceneBase {
  public:
   int Update() override { return 0; }
-  int NextScene() override { return 1; }
+  SceneId NextScene() const override { return SceneId::Title; }
   void Finish() override {}
 };
 
-inline std::unique_ptr<SceneBase> MakeIdleScene(int) { return std::make_unique<IdleScene>(); }
+inline std::unique_ptr<SceneBase> MakeIdleScene(SceneId) { return std::make_unique<IdleScene>(); }
 
 }  // namespace testsupport

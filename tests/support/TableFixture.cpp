@@ -71,7 +71,7 @@ void TableFixture::SetZone(Kartova_Player& p, const ZoneLayout zone, const std::
   list.LayoutZone(zone);
 }
 
-int RunPhase(TableFixture& t, SceneBase& phase, const int limit) {
+int RunPhase(TableFixture& t, PhaseBase& phase, const int limit) {
   for (int frame = 1; frame <= limit; ++frame) {
     t.Frame();
     const int r = phase.Update();

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/SceneBase.h"
 #include "match/Kartova_Board.h"
+#include "match/PhaseBase.h"
 #include "support/IdleScene.h"
 #include "support/TestEnvironment.h"
 
@@ -38,7 +38,7 @@ class TableFixture {
 
 // Runs a phase until it reports 1 (or a limit), drawing the board each frame; the frames run,
 // or -1 when the limit passed.
-int RunPhase(TableFixture& t, SceneBase& phase, int limit = 2000);
+int RunPhase(TableFixture& t, PhaseBase& phase, int limit = 2000);
 
 // The ids of a zone's cards, front first.
 std::vector<int> Ids(const Kartova_CardList& zone);

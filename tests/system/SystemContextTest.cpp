@@ -19,10 +19,10 @@ namespace {
 class IdleScene : public SceneBase {
  public:
   int Update() override { return 0; }
-  int NextScene() override { return 1; }
+  SceneId NextScene() const override { return SceneId::Title; }
   void Finish() override {}
 };
-std::unique_ptr<SceneBase> MakeIdle(int) { return std::make_unique<IdleScene>(); }
+std::unique_ptr<SceneBase> MakeIdle(SceneId) { return std::make_unique<IdleScene>(); }
 
 class SystemContextTest : public ::testing::Test {
  protected:

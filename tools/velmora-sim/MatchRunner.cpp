@@ -66,7 +66,7 @@ class CountingRival : public Kartova_AI_CPU {
 };
 
 template <typename Phase>
-bool Is(SceneBase* phase) {
+bool Is(PhaseBase* phase) {
   return dynamic_cast<Phase*>(phase) != nullptr;
 }
 
@@ -96,7 +96,7 @@ MatchResult MatchRunner::Play(const std::vector<SeatChoice>& seating, const uint
   Scene_Kartova scene;
   scene.Board()->watched = false;
   scene.Board()->log.enabled = false;
-  SceneBase* seen = scene.Phase();
+  PhaseBase* seen = scene.Phase();
   bool seatZeroReady = false;
   long sinceChange = 0;
   leftCtrlFrame = -1;
@@ -142,7 +142,7 @@ MatchResult MatchRunner::Play(const std::vector<SeatChoice>& seating, const uint
 }
 
 bool MatchRunner::OnPhase(Scene_Kartova& scene, const std::vector<SeatChoice>& seating, MatchResult& result) {
-  SceneBase* const phase = scene.Phase();
+  PhaseBase* const phase = scene.Phase();
   Kartova_Board& board = *scene.Board();
   if (phase == nullptr) {
     result.failure = "the card game ended without a winner";

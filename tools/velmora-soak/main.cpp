@@ -123,7 +123,7 @@ class Player {
     }
     if (sceneFrame < 20) return;
     testdriver::SetKey(29, true);
-    SceneBase* phase = match.Phase();
+    PhaseBase* phase = match.Phase();
     Kartova_Board* board = match.Board();
     const bool humanAsked = (dynamic_cast<Kartova_Observer_Act*>(phase) != nullptr ||
                              dynamic_cast<Kartova_Observer_Buy*>(phase) != nullptr) &&
