@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "cards/Kartova_CompositeEvent.h"
 #include "cards/Kartova_CardCutin.h"
 #include "cards/Kartova_Label.h"
@@ -55,6 +57,9 @@ class Kartova_ObstructionEffect : public Kartova_CardEffect<Derived> {
   int lost = 0;      // cards taken from the current victim so far
   std::unique_ptr<Kartova_CardCutin> cutin;
   Kartova_Label targetLabel{26};  // whom a rival chose, on the cut-in
+  // Whom the owner may choose and what a victim may lose, kept between frames for their storage.
+  std::vector<Kartova_Player*> targets;
+  std::vector<Kartova_Card*> handCards;
 };
 
 #include "cards/Kartova_CardEffect_impl.h"

@@ -25,7 +25,8 @@ void Kartova_CardEffect_ObstructAll::Start() {
 
 void Kartova_CardEffect_ObstructAll::Discard() {
   Kartova_Card* chosen = nullptr;
-  if (victim->controller->ChooseDiscard(HandCards(*victim, -1), 0, &chosen) != 0) {
+  HandCards(*victim, -1, handCards);
+  if (victim->controller->ChooseDiscard(handCards, 0, &chosen) != 0) {
     // Nothing to discard: the players after this victim are spared.
     LogIfSpared(victim);
     RestoreDisplay(victim);

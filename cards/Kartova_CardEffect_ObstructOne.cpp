@@ -8,7 +8,8 @@ void Kartova_CardEffect_ObstructOne::ChooseTarget() {
 
 void Kartova_CardEffect_ObstructOne::Discard() {
   Kartova_Card* chosen = nullptr;
-  if (victim->controller->ChooseDiscard(HandCards(*victim, -1), 0, &chosen) != 0) {
+  HandCards(*victim, -1, handCards);
+  if (victim->controller->ChooseDiscard(handCards, 0, &chosen) != 0) {
     LogIfSpared(victim);
     RestoreDisplay(victim);
     step = &Kartova_CardEffect_ObstructOne::Finished;

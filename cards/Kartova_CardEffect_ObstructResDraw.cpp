@@ -8,7 +8,8 @@ void Kartova_CardEffect_ObstructResDraw::ChooseTarget() {
 
 void Kartova_CardEffect_ObstructResDraw::Discard() {
   Kartova_Card* chosen = nullptr;
-  if (victim->controller->ChooseDiscard(HandCards(*victim, kCardResource), 0, &chosen) != 0) {
+  HandCards(*victim, kCardResource, handCards);
+  if (victim->controller->ChooseDiscard(handCards, 0, &chosen) != 0) {
     LogIfSpared(victim);
     RestoreDisplay(victim);
     step = &Kartova_CardEffect_ObstructResDraw::Finished;

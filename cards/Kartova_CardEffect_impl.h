@@ -19,7 +19,8 @@ void Kartova_ObstructionEffect<Derived>::ShowCutin(const int cardId) {
 template <typename Derived>
 void Kartova_ObstructionEffect<Derived>::ChooseVictim(const int cardId, const Step next) {
   ShowCutin(cardId);
-  if (this->owner->controller->ChooseTarget(OtherPlayers(*this->board, this->owner), 1, &victim) != 0) {
+  OtherPlayers(*this->board, this->owner, targets);
+  if (this->owner->controller->ChooseTarget(targets, 1, &victim) != 0) {
     this->finished = true;
     return;
   }
