@@ -43,6 +43,12 @@ class Kartova_ObstructionEffect : public Kartova_CardEffect<Derived> {
   // The victim loses card from its hand to its discard pile, sliding; a resource card takes
   // its resources with it.
   void DiscardFromHand(Kartova_Player* victim, Kartova_Card* card);
+  // One frame of the victim choosing a card of kind (-1 for any) to lose: the card, already
+  // sliding to the discard pile, or nullptr while the choice goes on. A victim with no such card
+  // is spared: the display comes back and the effect ends.
+  Kartova_Card* TakeFromVictim(int kind);
+  // The last step: the effect ends once its own slides have.
+  void Finished() { this->Done(); }
   // The owner's details and the victim's zones show while the victim loses cards.
   void ShowVictim(Kartova_Player* victim);
   // The player's panel goes back to compact, without zones or turn banner.

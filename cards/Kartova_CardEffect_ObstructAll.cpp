@@ -1,7 +1,5 @@
 #include "cards/Kartova_CardEffect_ObstructAll.h"
 
-#include "cards/TargetChoice.h"
-
 Kartova_Player* Kartova_CardEffect_ObstructAll::After(const Kartova_Player* p) const {
   const auto& all = board->players.players;
   for (size_t i = 0; i < all.size(); ++i)
@@ -24,18 +22,8 @@ void Kartova_CardEffect_ObstructAll::Start() {
 }
 
 void Kartova_CardEffect_ObstructAll::Discard() {
-  Kartova_Card* chosen = nullptr;
-  HandCards(*victim, -1, handCards);
-  if (victim->controller->ChooseDiscard(handCards, 0, &chosen) != 0) {
-    // Nothing to discard: the players after this victim are spared.
-    LogIfSpared(victim);
-    RestoreDisplay(victim);
-    step = &Kartova_CardEffect_ObstructAll::Finished;
-    return;
-  }
-  if (chosen == nullptr) return;
-  DiscardFromHand(victim, chosen);
-  step = &Kartova_CardEffect_ObstructAll::NextVictim;
+  // A victim with nothing to discard ends the effect: the players after it are spared.
+  if (TakeFromVictim(-1) != nullptr) step = &Kartova_CardEffect_ObstructAll::NextVictim;
 }
 
 void Kartova_CardEffect_ObstructAll::NextVictim() {

@@ -59,6 +59,20 @@ void Kartova_ObstructionEffect<Derived>::DiscardFromHand(Kartova_Player* const v
 }
 
 template <typename Derived>
+Kartova_Card* Kartova_ObstructionEffect<Derived>::TakeFromVictim(const int kind) {
+  Kartova_Card* chosen = nullptr;
+  HandCards(*victim, kind, handCards);
+  if (victim->controller->ChooseDiscard(handCards, 0, &chosen) != 0) {
+    LogIfSpared(victim);
+    RestoreDisplay(victim);
+    this->step = &Kartova_ObstructionEffect::Finished;
+    return nullptr;
+  }
+  if (chosen != nullptr) DiscardFromHand(victim, chosen);
+  return chosen;
+}
+
+template <typename Derived>
 void Kartova_ObstructionEffect<Derived>::LogIfSpared(const Kartova_Player* const v) {
   if (lost == 0) this->board->log.Spared(*v, *this->owner, playedId);
 }
