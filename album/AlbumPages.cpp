@@ -68,10 +68,10 @@ std::unique_ptr<Album_CG_Screen> BuildGalleryPage(const int n) {
   std::copy(SaveData::Flags(), SaveData::Flags() + SaveData::kFlagCount, flags);
   auto page = std::make_unique<Album_CG_Screen>(n);
   page->background = AlbumCache().GetImage(n == kGalleryPages ? "data/graphic/album/mode1.png" : "data/graphic/album/mode0.png");
-  page->pageLabel = PageLabel(n, kGalleryPages);
+  page->SetPageLabel(PageLabel(n, kGalleryPages));
   for (int j = 0; j < 5; ++j) {
     const GallerySlot& s = kGallery[n - 1][j];
-    if (s.flag >= 0 && !Shown(s.flag, flags)) page->locked.push_back({SlotPos(j), LockedOwner(s.flag)});
+    if (s.flag >= 0 && !Shown(s.flag, flags)) page->AddLocked(SlotPos(j), LockedOwner(s.flag));
     if (!Shown(s.flag, flags)) continue;
     auto e = MakeEntry(j, s.thumbnail);
     e->text = "data/graphic/CG/CG" + std::to_string(s.pictures);
@@ -87,10 +87,10 @@ std::unique_ptr<Album_Memory_Screen> BuildReplayPage(const int n) {
   std::copy(SaveData::Flags(), SaveData::Flags() + SaveData::kFlagCount, flags);
   auto page = std::make_unique<Album_Memory_Screen>(n, kReplayScripts[n - 1]);
   page->background = AlbumCache().GetImage("data/graphic/album/mode2.png");
-  page->pageLabel = PageLabel(n, kReplayPages);
+  page->SetPageLabel(PageLabel(n, kReplayPages));
   for (int j = 0; j < 5; ++j) {
     const ReplaySlot& s = kReplay[n - 1][j];
-    if (s.flag >= 0 && !Shown(s.flag, flags)) page->locked.push_back({SlotPos(j), LockedOwner(s.flag)});
+    if (s.flag >= 0 && !Shown(s.flag, flags)) page->AddLocked(SlotPos(j), LockedOwner(s.flag));
     if (!Shown(s.flag, flags)) continue;
     auto e = MakeEntry(j, s.thumbnail);
     e->text = s.label;

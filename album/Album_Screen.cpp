@@ -17,10 +17,12 @@ constexpr int kSlotWidth = 200;
 
 int AlbumFont(const int size) { return AlbumCache().GetFont({"ＭＳ ゴシック", size, -1, DX_FONTTYPE_ANTIALIASING}); }
 
-// Text centred on x at whole pixels.
-void DrawCentred(const float x, const float y, const std::string& text, const int font, const unsigned int colour) {
-  const int w = GetDrawStringWidthToHandle(text.c_str(), static_cast<int>(text.size()), font, FALSE);
-  DrawFormatStringToHandle(static_cast<int>(x) - w / 2, static_cast<int>(y), colour, font, "%s", text.c_str());
+constexpr int kOwnerSize = 16, kPageLabelSize = 20;
+constexpr float kPageLabelCentre = 640;
+
+// The left edge of text centred on x at whole pixels.
+int CentredLeft(const float x, const std::string& text, const int font) {
+  return static_cast<int>(x) - GetDrawStringWidthToHandle(text.c_str(), static_cast<int>(text.size()), font, FALSE) / 2;
 }
 
 }  // namespace
@@ -46,12 +48,23 @@ AlbumEntry* Album_Screen::HoverThumbnails() {
   return hit;
 }
 
+void Album_Screen::AddLocked(const Vec2 pos, std::string owner) {
+  const int x = CentredLeft(pos.x + kSlotWidth / 2.0f, owner, AlbumFont(kOwnerSize));
+  locked.push_back({pos, std::move(owner), x});
+}
+
+void Album_Screen::SetPageLabel(std::string label) {
+  pageLabelX = CentredLeft(kPageLabelCentre, label, AlbumFont(kPageLabelSize));
+  pageLabel = std::move(label);
+}
+
 void Album_Screen::DrawPage() const {
   DrawGraph(0, 0, background, FALSE);
   for (const auto& e : entries) DrawGraph(static_cast<int>(e->pos.x), static_cast<int>(e->pos.y), e->shownImage, FALSE);
   // A locked slot says whose scene a win will bring; the page says where it stands in the book.
-  const int small = AlbumFont(16);
+  const int small = AlbumFont(kOwnerSize);
   for (const LockedSlot& slot : locked)
-    DrawCentred(slot.pos.x + kSlotWidth / 2.0f, slot.pos.y + 112, slot.owner, small, GetColor(226, 214, 190));
-  DrawCentred(640, 394, pageLabel, AlbumFont(20), GetColor(246, 238, 218));
+    DrawFormatStringToHandle(slot.ownerX, static_cast<int>(slot.pos.y + 112), GetColor(226, 214, 190), small, "%s",
+                             slot.owner.c_str());
+  DrawFormatStringToHandle(pageLabelX, 394, GetColor(246, 238, 218), AlbumFont(kPageLabelSize), "%s", pageLabel.c_str());
 }

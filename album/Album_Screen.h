@@ -33,9 +33,13 @@ class Album_Screen {
   struct LockedSlot {
     Vec2 pos;
     std::string owner;
+    int ownerX = 0;  // the owner's left edge, centred under the slot
   };
   std::vector<LockedSlot> locked;
-  std::string pageLabel;  // "2 / 6", set when the page is built
+  // Adds a locked slot; its text is measured here, once, rather than at every draw.
+  void AddLocked(Vec2 pos, std::string owner);
+  // Sets where the page stands in the book ("2 / 6"), measured once like the slots.
+  void SetPageLabel(std::string label);
 
  protected:
   // The button under the cursor (hit strictly inside): its result if confirmed this frame,
@@ -49,4 +53,6 @@ class Album_Screen {
  private:
   int page;
   bool replay;
+  std::string pageLabel;
+  int pageLabelX = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "cards/AiRule.h"
 #include "cards/SplitFields.h"
+#include "system/IntField.h"
 
 const AiProfile* AiTable::Find(const int key) const {
   const auto it = profiles.find(key);
@@ -17,7 +18,8 @@ void AiTable::ParseLine(const std::string& line) {
     return;
   }
   int character = 0, level = 0;
-  if (!ReadInt(fields[0], &character) || !ReadInt(fields[1], &level)) {
+  if (!ReadIntField(fields[0], character, LeadingBlanks::Skipped) ||
+      !ReadIntField(fields[1], level, LeadingBlanks::Skipped)) {
     LineFault("the character or level is not a number; line ignored");
     return;
   }
@@ -30,8 +32,8 @@ void AiTable::ParseLine(const std::string& line) {
   }
   if (const AiRuleSpec* rule = FindAiRule(fields[2])) {
     int argument = 0;
-    if (rule->takesNumber && (fields.size() != 4 || !ReadInt(fields[3], &argument) || argument < rule->low ||
-                              argument > rule->high)) {
+    if (rule->takesNumber && (fields.size() != 4 || !ReadIntField(fields[3], argument, LeadingBlanks::Skipped) ||
+                              argument < rule->low || argument > rule->high)) {
       LineFault("rule " + fields[2] + " takes one number from " + std::to_string(rule->low) + " to " +
                 std::to_string(rule->high) + "; line ignored");
       return;
@@ -57,7 +59,7 @@ void AiTable::ParseLine(const std::string& line) {
   std::vector<int> ids;
   int id = 0;
   for (size_t i = 3; i < fields.size(); ++i) {
-    ReadInt(fields[i], &id);  // a field that is not a number repeats the id before it
+    ReadIntField(fields[i], id, LeadingBlanks::Skipped);  // a field that is not a number repeats the id before it
     ids.push_back(id);
   }
   // A later line of the same key and kind replaces the earlier list; the other list stays.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "cards/SplitFields.h"
+#include "system/IntField.h"
 
 namespace {
 
@@ -30,12 +31,13 @@ void CardTable::ParseLine(const std::string& line) {
   int values[9] = {};
   // A field that is not a number keeps the value before it, as a reused stream variable would;
   // a line whose id is not a number (a header without "//") defines nothing.
-  if (!ReadInt(fields[0], &values[0])) {
+  if (!ReadIntField(fields[0], values[0], LeadingBlanks::Skipped)) {
     LineFault("the id is not a number; line ignored");
     return;
   }
   for (int i = 1; i < 9; ++i)
-    if (!ReadInt(fields[static_cast<size_t>(i)], &values[i])) values[i] = values[i - 1];
+    if (!ReadIntField(fields[static_cast<size_t>(i)], values[i], LeadingBlanks::Skipped))
+      values[i] = values[i - 1];
   CardRecord record{values[0], values[1], values[2], values[3], values[4],
                     values[5], values[6], values[7], values[8]};
   if (record.type < kCardResource || record.type > kCardAction)

@@ -6,13 +6,13 @@
 Kartova_CardCutin::Kartova_CardCutin(const int cardId)
     : cutinHandle(SystemContext::Instance().graphics.Get("cg_cic", cardId)),
       layer0Handle(SystemContext::Instance().graphics.Get("cg_cil", 0)),
-      layer1Handle(SystemContext::Instance().graphics.Get("cg_cil", 1)) {}
+      layer1Handle(SystemContext::Instance().graphics.Get("cg_cil", 1)) {
+  dimmed.AddDecoration(std::make_unique<Kartova_ObjDraw_Deco_Trans>(180, 180, 0));
+}
 
 int Kartova_CardCutin::Draw() {
   if (layersOn) {
-    Kartova_ObjDraw_Deco* const dim = chain.AddDecoration(std::make_unique<Kartova_ObjDraw_Deco_Trans>(180, 180, 0));
-    DrawAt(pos, layer1Handle);
-    chain.RemoveDecoration(dim);
+    if (visible && layer1Handle != 0) dimmed.Draw(pos, layer1Handle);
     DrawAt(pos, layer0Handle);
   }
   DrawAt(pos, cutinHandle);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/DrawChain.h"
 #include "cards/Kartova_Graph.h"
 
 // The full-screen picture of an obstruction card while it resolves, optionally over two layers
@@ -13,4 +14,8 @@ class Kartova_CardCutin : public Kartova_Graph {
   int layer0Handle;
   int layer1Handle;
   bool layersOn = true;
+
+ private:
+  // Layer 1's drawing, dimmed for the cut-in's whole life: made once, not at every frame.
+  DrawChain dimmed;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "cards/Kartova_CompositeEvent.h"
 #include "cards/Kartova_CardCutin.h"
 #include "cards/Kartova_Label.h"
@@ -41,6 +43,16 @@ class Kartova_ObstructionEffect : public Kartova_CardEffect<Derived> {
   // The victim loses card from its hand to its discard pile, sliding; a resource card takes
   // its resources with it.
   void DiscardFromHand(Kartova_Player* victim, Kartova_Card* card);
+  // One frame of the victim choosing a card of kind (-1 for any) to lose: the card, already
+  // sliding to the discard pile, or nullptr while the choice goes on. A victim with no such card
+  // is spared: the display comes back and the effect ends.
+  Kartova_Card* TakeFromVictim(int kind);
+  // The last step: the effect ends once its own slides have.
+  void Finished() { this->Done(); }
+  // The owner's details and the victim's zones show while the victim loses cards.
+  void ShowVictim(Kartova_Player* victim);
+  // The player's panel goes back to compact, without zones or turn banner.
+  static void Compact(Kartova_Player* player);
   // The victim's panel goes back to compact; the owner's details and zones come back.
   void RestoreDisplay(Kartova_Player* victim);
   // The log tells that the victim lost nothing, when no card has been taken from it yet.
@@ -51,6 +63,9 @@ class Kartova_ObstructionEffect : public Kartova_CardEffect<Derived> {
   int lost = 0;      // cards taken from the current victim so far
   std::unique_ptr<Kartova_CardCutin> cutin;
   Kartova_Label targetLabel{26};  // whom a rival chose, on the cut-in
+  // Whom the owner may choose and what a victim may lose, kept between frames for their storage.
+  std::vector<Kartova_Player*> targets;
+  std::vector<Kartova_Card*> handCards;
 };
 
 #include "cards/Kartova_CardEffect_impl.h"

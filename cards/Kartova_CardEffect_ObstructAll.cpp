@@ -1,7 +1,5 @@
 #include "cards/Kartova_CardEffect_ObstructAll.h"
 
-#include "cards/TargetChoice.h"
-
 Kartova_Player* Kartova_CardEffect_ObstructAll::After(const Kartova_Player* p) const {
   const auto& all = board->players.players;
   for (size_t i = 0; i < all.size(); ++i)
@@ -19,41 +17,25 @@ void Kartova_CardEffect_ObstructAll::Start() {
     step = &Kartova_CardEffect_ObstructAll::Finished;
     return;
   }
-  owner->showDetail = true;
-  owner->showZones = false;
-  victim->showDetail = false;
-  victim->showZones = true;
+  ShowVictim(victim);
   step = &Kartova_CardEffect_ObstructAll::Discard;
 }
 
 void Kartova_CardEffect_ObstructAll::Discard() {
-  Kartova_Card* chosen = nullptr;
-  if (victim->controller->ChooseDiscard(HandCards(*victim, -1), 0, &chosen) != 0) {
-    // Nothing to discard: the players after this victim are spared.
-    LogIfSpared(victim);
-    RestoreDisplay(victim);
-    step = &Kartova_CardEffect_ObstructAll::Finished;
-    return;
-  }
-  if (chosen == nullptr) return;
-  DiscardFromHand(victim, chosen);
-  step = &Kartova_CardEffect_ObstructAll::NextVictim;
+  // A victim with nothing to discard ends the effect: the players after it are spared.
+  if (TakeFromVictim(-1) != nullptr) step = &Kartova_CardEffect_ObstructAll::NextVictim;
 }
 
 void Kartova_CardEffect_ObstructAll::NextVictim() {
-  victim->showDetail = false;
-  victim->showZones = false;
-  victim->showTurnBanner = false;
-  victim = After(victim);
+  Kartova_Player* const done = victim;
+  victim = After(done);
   lost = 0;
   if (victim == owner) {
-    owner->showTurnBanner = false;
-    owner->showDetail = true;
-    owner->showZones = true;
+    RestoreDisplay(done);
     step = &Kartova_CardEffect_ObstructAll::Finished;
     return;
   }
-  victim->showDetail = false;
-  victim->showZones = true;
+  Compact(done);
+  ShowVictim(victim);
   step = &Kartova_CardEffect_ObstructAll::Discard;
 }

@@ -14,7 +14,6 @@ class Kartova_CardEffect_ObstructAll : public Kartova_ObstructionEffect<Kartova_
   void Start();
   void Discard();
   void NextVictim();
-  void Finished() { Done(); }
   // The player after p in turn order, the first after the last.
   Kartova_Player* After(const Kartova_Player* p) const;
 };

@@ -13,5 +13,4 @@ class Kartova_CardEffect_ObstructOne : public Kartova_ObstructionEffect<Kartova_
  private:
   void ChooseTarget();
   void Discard();
-  void Finished() { Done(); }
 };

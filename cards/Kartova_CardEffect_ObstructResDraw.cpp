@@ -1,22 +1,13 @@
 #include "cards/Kartova_CardEffect_ObstructResDraw.h"
 
-#include "cards/TargetChoice.h"
-
 void Kartova_CardEffect_ObstructResDraw::ChooseTarget() {
   ChooseVictim(15, &Kartova_CardEffect_ObstructResDraw::Discard);
 }
 
 void Kartova_CardEffect_ObstructResDraw::Discard() {
-  Kartova_Card* chosen = nullptr;
-  if (victim->controller->ChooseDiscard(HandCards(*victim, kCardResource), 0, &chosen) != 0) {
-    LogIfSpared(victim);
-    RestoreDisplay(victim);
-    step = &Kartova_CardEffect_ObstructResDraw::Finished;
-    return;
-  }
-  if (chosen == nullptr) return;
-  taken = chosen->record.resource;
-  DiscardFromHand(victim, chosen);
+  const Kartova_Card* const card = TakeFromVictim(kCardResource);
+  if (card == nullptr) return;
+  taken = card->record.resource;
   step = &Kartova_CardEffect_ObstructResDraw::Gain;
 }
 

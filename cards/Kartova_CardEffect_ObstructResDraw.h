@@ -15,5 +15,4 @@ class Kartova_CardEffect_ObstructResDraw : public Kartova_ObstructionEffect<Kart
   void ChooseTarget();
   void Discard();
   void Gain();
-  void Finished() { Done(); }
 };

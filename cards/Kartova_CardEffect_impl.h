@@ -19,16 +19,14 @@ void Kartova_ObstructionEffect<Derived>::ShowCutin(const int cardId) {
 template <typename Derived>
 void Kartova_ObstructionEffect<Derived>::ChooseVictim(const int cardId, const Step next) {
   ShowCutin(cardId);
-  if (this->owner->controller->ChooseTarget(OtherPlayers(*this->board, this->owner), 1, &victim) != 0) {
+  OtherPlayers(*this->board, this->owner, targets);
+  if (this->owner->controller->ChooseTarget(targets, 1, &victim) != 0) {
     this->finished = true;
     return;
   }
   if (victim == nullptr) return;  // asked again next frame
   this->board->log.Targeted(*this->owner, *victim, cardId);
-  this->owner->showDetail = true;
-  this->owner->showZones = false;
-  victim->showDetail = false;
-  victim->showZones = true;
+  ShowVictim(victim);
   cutin->layersOn = false;
   // The player clicked the victim; a rival's choice is said, or it looks like any discard.
   if (!this->owner->isHuman) {
@@ -61,15 +59,42 @@ void Kartova_ObstructionEffect<Derived>::DiscardFromHand(Kartova_Player* const v
 }
 
 template <typename Derived>
+Kartova_Card* Kartova_ObstructionEffect<Derived>::TakeFromVictim(const int kind) {
+  Kartova_Card* chosen = nullptr;
+  HandCards(*victim, kind, handCards);
+  if (victim->controller->ChooseDiscard(handCards, 0, &chosen) != 0) {
+    LogIfSpared(victim);
+    RestoreDisplay(victim);
+    this->step = &Kartova_ObstructionEffect::Finished;
+    return nullptr;
+  }
+  if (chosen != nullptr) DiscardFromHand(victim, chosen);
+  return chosen;
+}
+
+template <typename Derived>
 void Kartova_ObstructionEffect<Derived>::LogIfSpared(const Kartova_Player* const v) {
   if (lost == 0) this->board->log.Spared(*v, *this->owner, playedId);
 }
 
 template <typename Derived>
-void Kartova_ObstructionEffect<Derived>::RestoreDisplay(Kartova_Player* const v) {
+void Kartova_ObstructionEffect<Derived>::ShowVictim(Kartova_Player* const v) {
+  this->owner->showDetail = true;
+  this->owner->showZones = false;
   v->showDetail = false;
-  v->showZones = false;
-  v->showTurnBanner = false;
+  v->showZones = true;
+}
+
+template <typename Derived>
+void Kartova_ObstructionEffect<Derived>::Compact(Kartova_Player* const p) {
+  p->showDetail = false;
+  p->showZones = false;
+  p->showTurnBanner = false;
+}
+
+template <typename Derived>
+void Kartova_ObstructionEffect<Derived>::RestoreDisplay(Kartova_Player* const v) {
+  Compact(v);
   this->owner->showDetail = true;
   this->owner->showZones = true;
   this->owner->showTurnBanner = false;

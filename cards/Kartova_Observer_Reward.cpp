@@ -3,8 +3,6 @@
 #include <iterator>
 #include <string>
 
-#include "novel/NovelCache.h"
-#include "novel/NovelFont.h"
 #include "platform/Kit.h"
 #include "save/SaveData.h"
 #include "system/SystemContext.h"
@@ -30,14 +28,9 @@ Kartova_Observer_Reward::~Kartova_Observer_Reward() {
 }
 
 int Kartova_Observer_Reward::Setup() {
-  engine.fontHandle = NovelCache().GetFont(NovelFont());
-  engine.textColour = GetColor(255, 255, 255);
+  engine.SetupWindows(1);
   // Both windows start hidden: the script shows the one it needs.
-  for (const auto& [id, style] : {std::make_pair(0, 0), std::make_pair(1, 2)}) {
-    engine.windows[id] = std::make_unique<MessageWindow>(style);
-    engine.windows[id]->visible = false;
-  }
-  engine.currentWindow = 0;
+  engine.windows[0]->visible = false;
   positioned = engine.Jump("", kRewardScript) == JumpResult::Done;
   if (board->humanWon) {
     engine.SetFlag("勝敗", 0);

@@ -9,6 +9,7 @@
 #include "novel/ScriptLines.h"
 #include "novel/ScriptParser.h"
 #include "novel/TagArgs.h"
+#include "system/IntField.h"
 
 namespace {
 
@@ -62,6 +63,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, const size_t size) {
   Require(total <= file.size());
   // Values read as numbers on their own, whatever their bytes.
   int n = 0;
-  ReadNumber(file, n);
+  ReadIntField(file, n);
   return 0;
 }

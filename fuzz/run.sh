@@ -8,8 +8,8 @@
 # Targets: card-table, rival-table, save, parser (the script line parser) and novel (the script
 # engine playing a fuzzed script headless for a few hundred frames); all of them by default.
 # Each corpus grows in build-fuzz/corpus/<target>, seeded with the game's own data, and is kept
-# between runs; a crash leaves its input in build-fuzz/ and makes the script fail. Kept apart
-# from the CMake build of the game, which uses g++.
+# between runs; a crash leaves its input in build-fuzz/ and makes the script fail. The clang
+# build lives in build-fuzz/obj, apart from the game's own (g++) build folder.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
@@ -18,11 +18,10 @@ seconds=${1:-600}
 targets=${*:-card-table rival-table save parser novel}
 out="$root/build-fuzz"
 
-# clang keeps a string literal's bytes but has no Shift-JIS execution character set of its own:
-# it compiles a Shift-JIS copy of the sources.
-python3 "$here/sjis_sources.py" "$root" "$out/src" platform app system gfx sound save match cards novel album fuzz
-CC=clang CXX=clang++ cmake -S "$here" -B "$out/build" -DVELMORA_SJIS_SOURCES="$out/src" >/dev/null
-cmake --build "$out/build" -j"${FUZZ_JOBS:-2}" --target $(for t in $targets; do printf '%s-fuzzer ' "$t"; done)
+# The game's own build under clang, which compiles copies of the sources with their Shift-JIS
+# literals escaped (made by sjisconv, as every clang build of the game does).
+CC=clang CXX=clang++ cmake -S "$root" -B "$out/obj" -DVELMORA_FUZZ=ON -DVELMORA_TESTS=OFF >/dev/null
+cmake --build "$out/obj" -j"${FUZZ_JOBS:-2}" --target $(for t in $targets; do printf '%s-fuzzer ' "$t"; done)
 
 # The game's text files as it reads them: Shift-JIS with CR LF line ends.
 game_text() {
@@ -52,7 +51,7 @@ status=0
 for t in $targets; do
   seed "$t"
   echo "== $t: ${seconds}s"
-  (cd "$out" && "./build/$t-fuzzer" -max_total_time="$seconds" -max_len=4096 -timeout=60 -rss_limit_mb=2048 \
+  (cd "$out" && "./obj/fuzz/$t-fuzzer" -max_total_time="$seconds" -max_len=4096 -timeout=60 -rss_limit_mb=2048 \
     -artifact_prefix="$out/" $(dict "$t") -print_final_stats=1 "$out/corpus/$t") || status=1
 done
 exit $status

@@ -2,17 +2,13 @@
 
 #include "cards/Kartova_Event_CardDraw.h"
 
-namespace {
-constexpr int kHandSize = 5;
-}  // namespace
-
 int Kartova_Observer_End::DrawNextHand() {
   Kartova_Player* const p = Current();
   p->actions = 1;
   p->buys = 1;
   p->resource = 0;
   // The next turn's resources are known, and shown, from the end of this one.
-  events.Push(std::make_unique<Kartova_Event_CardDraw>(p, kHandSize, board));
+  events.Push(std::make_unique<Kartova_Event_CardDraw>(p, Kartova_Player::kHandSize, board));
   step = &Kartova_Observer_End::PassTurn;
   return 0;
 }

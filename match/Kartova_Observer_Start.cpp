@@ -7,7 +7,6 @@ namespace {
 
 constexpr int kStartingResources = 7;  // cards of id 0
 constexpr int kStartingVictories = 3;  // cards of id 3
-constexpr int kHandSize = 5;
 
 // The first supply card of an id: the pile new cards of that kind are copied from.
 const Kartova_Card* SupplyCard(const Kartova_CardList& supply, const int id) {
@@ -83,7 +82,7 @@ int Kartova_Observer_Start::DrawFirstHands() {
     player->actions = 1;
     player->buys = 1;
     player->resource = 0;
-    for (int i = 0; i < kHandSize && !player->deck.Empty(); ++i) {
+    for (int i = 0; i < Kartova_Player::kHandSize && !player->deck.Empty(); ++i) {
       Kartova_Card* const card = player->deck.Front();
       player->hand.PushBack(player->deck.PopFront());
       if (card->record.type == kCardResource) player->resource += card->record.resource;

@@ -13,6 +13,9 @@
 
 class Kartova_Player : public Kartova_ObjBase {
  public:
+  // Cards a player draws for the first turn and at the end of every turn.
+  static constexpr int kHandSize = 5;
+
   // characterId 0 is the human, 1 to 5 the computer characters; level 0 to 2 for those.
   Kartova_Player(int characterId, int level);
   // Draws the panel, the current player's details and zones (or the hand marks) and the turn

@@ -18,7 +18,6 @@ int Kartova_Score::Draw() {
   const int x0 = static_cast<int>(pos.x);
   const float y = static_cast<float>(static_cast<int>(pos.y));
   for (int i = 0; i < count; ++i) {
-    if (static_cast<size_t>(digit[i]) >= digitImages.size()) continue;
     const int image = digitImages[static_cast<size_t>(digit[i])];
     if (image != 0 && visible) DrawAt({static_cast<float>(i * (width + digitGap) + x0), y}, image);
   }
@@ -29,6 +28,6 @@ void Kartova_Score::SetDigitImages(const std::string& key) {
   if (digitKey == key) return;
   digitKey = key;
   const GraphicsRegistry& registry = SystemContext::Instance().graphics;
-  for (int d = 0; d < 10; ++d) digitImages.push_back(registry.Get(key, d));
+  for (size_t d = 0; d < digitImages.size(); ++d) digitImages[d] = registry.Get(key, static_cast<int>(d));
   Show(digitImages[0]);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <array>
 #include <string>
-#include <vector>
 
 #include "cards/Kartova_Graph.h"
 
@@ -11,13 +11,13 @@ class Kartova_Score : public Kartova_Graph {
  public:
   // Draws the digits of *value; -1 without a value.
   int Draw() override;
-  // Takes the ten digit pictures of key from the registry (once per key); handle and size become
-  // digit 0's.
+  // Takes the ten digit pictures of key from the registry in place of any earlier ones (once per
+  // key); handle and size become digit 0's.
   void SetDigitImages(const std::string& key);
 
   const int* value = nullptr;  // not owned
   int digits = 0;
   int digitGap = 0;
   std::string digitKey;
-  std::vector<int> digitImages;
+  std::array<int, 10> digitImages{};  // by digit; 0 until SetDigitImages
 };

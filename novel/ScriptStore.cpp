@@ -1,11 +1,11 @@
 #include "novel/ScriptStore.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "novel/ScriptLines.h"
 #include "novel/ScriptParser.h"
 #include "novel/SjisGlyphs.h"
-#include "platform/FaultReport.h"
 #include "platform/Kit.h"
 
 void ScriptStore::StartAll() {
@@ -20,64 +20,49 @@ void ScriptStore::StartAll() {
 
 void ScriptStore::RequestLoad(const std::string& path) {
   if (scripts.count(path) != 0) return;
-  SetUseASyncLoadFlag(TRUE);
-  const int handle = FileRead_open(path.c_str(), TRUE);
-  SetUseASyncLoadFlag(FALSE);
-  if (handle == 0) return;
+  LineLoader file(kScriptLineBuffer);
+  if (!file.Open(path)) return;
   scripts.emplace(path, std::make_unique<Script>());
-  pending.push_back({handle, path});
+  pending.push_back({std::move(file)});
 }
 
 bool ScriptStore::Step() {
   for (size_t i = 0; i < pending.size();) {
     PendingLoad& load = pending[i];
-    const int state = CheckHandleASyncLoad(load.handle);
-    if (state == 1) {
+    const auto it = scripts.find(load.file.Path());
+    Script& script = *it->second;
+    const LineLoader::Progress progress = load.file.Read(kLinesPerStep, [&](const std::string& line) {
+      ++linesRead;
+      CheckText(load, line);
+      ParseScriptLine(line, script.commands);
+    });
+    if (progress == LineLoader::Progress::Waiting || progress == LineLoader::Progress::Reading) {
       ++i;
       continue;
     }
-    if (state != 0) {
-      ++linesRead;  // dropping a failed load is progress too
-      FileRead_close(load.handle);
-      const auto it = scripts.find(load.path);
+    // Finishing a load, and dropping a failed one, is progress too.
+    ++linesRead;
+    if (progress == LineLoader::Progress::Ended) {
+      script.loaded = true;
+    } else {
       discarded.push_back(std::move(it->second));
       scripts.erase(it);
-      pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(i));
-      continue;
     }
-    Script& script = *scripts.at(load.path);
-    bool finished = false;
-    for (int n = 0; n < kLinesPerStep; ++n) {
-      if (FileRead_eof(load.handle) != 0) {
-        finished = true;
-        break;
-      }
-      char buffer[kScriptLineBuffer] = {};
-      const int length = FileRead_gets(buffer, kScriptLineBuffer, load.handle);
-      ++linesRead;
-      ++load.line;
-      const std::string line(buffer, length > 0 ? static_cast<size_t>(length) : 0);
-      // Reported once a file: a file in another encoding is wrong on nearly every line.
-      if (const size_t bad = FirstInvalidSjis(line); bad != std::string::npos && !load.badTextReported) {
-        load.badTextReported = true;
-        char byte[8];
-        std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(line[bad]));
-        ReportFault(load.path + ":" + std::to_string(load.line) + ": not Shift-JIS (byte " + byte + " at column " +
-                    std::to_string(bad + 1) + ")");
-      }
-      ParseScriptLine(line, script.commands);
-    }
-    if (finished) {
-      ++linesRead;
-      script.loaded = true;
-      FileRead_close(load.handle);
-      pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(i));
-    } else {
-      ++i;
-    }
+    pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(i));
   }
   if (pending.empty()) loadingOver = true;
   return !pending.empty();
+}
+
+void ScriptStore::CheckText(PendingLoad& load, const std::string& line) {
+  // Reported once a file: a file in another encoding is wrong on nearly every line.
+  if (load.badTextReported) return;
+  const size_t bad = FirstInvalidSjis(line);
+  if (bad == std::string::npos) return;
+  load.badTextReported = true;
+  char byte[8];
+  std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(line[bad]));
+  load.file.Fault("not Shift-JIS (byte " + std::string(byte) + " at column " + std::to_string(bad + 1) + ")");
 }
 
 const Script* ScriptStore::Find(const std::string& path) const {
@@ -87,9 +72,8 @@ const Script* ScriptStore::Find(const std::string& path) const {
 
 void ScriptStore::Drop(const std::string& path) {
   for (auto it = pending.begin(); it != pending.end(); ++it)
-    if (it->path == path) {
-      FileRead_close(it->handle);
-      pending.erase(it);
+    if (it->file.Path() == path) {
+      pending.erase(it);  // closes the file
       break;
     }
   scripts.erase(path);

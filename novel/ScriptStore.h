@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "novel/Script.h"
+#include "system/LineLoader.h"
 
 class ScriptStore {
  public:
@@ -31,11 +32,11 @@ class ScriptStore {
  private:
   static constexpr int kLinesPerStep = 1000;
   struct PendingLoad {
-    int handle;
-    std::string path;
-    int line = 0;  // lines read so far, for reports
+    LineLoader file;
     bool badTextReported = false;
   };
+  // Reports the first byte of line that is not Shift-JIS, once a file.
+  static void CheckText(PendingLoad& load, const std::string& line);
   std::map<std::string, std::unique_ptr<Script>> scripts;
   std::vector<PendingLoad> pending;
   // Scripts dropped after a kit error: no longer found, but kept alive because an engine that

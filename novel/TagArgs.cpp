@@ -1,23 +1,8 @@
 #include "novel/TagArgs.h"
 
 #include <algorithm>
-#include <climits>
 
-bool ReadNumber(const std::string_view text, int& out) {
-  size_t i = 0;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  if (i >= text.size() || text[i] < '0' || text[i] > '9') return false;
-  // Accumulated as a negative number so INT_MIN itself fits; anything longer is held there.
-  long long value = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    value = value * 10 - (text[i] - '0');
-    if (value < INT_MIN) value = static_cast<long long>(INT_MIN) - 1;
-  }
-  if (!negative) value = -value;
-  out = value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
-  return true;
-}
+#include "system/IntField.h"
 
 namespace {
 
@@ -29,7 +14,7 @@ bool ReadColour(const std::string_view text, std::array<int, 3>& out) {
   for (size_t part = 0; part < parts.size() && start <= text.size(); ++part) {
     const size_t comma = text.find(',', start);
     const std::string_view piece = text.substr(start, comma == std::string_view::npos ? text.npos : comma - start);
-    if (!ReadNumber(piece, parts[part]) && part == 0) return false;
+    if (!ReadIntField(piece, parts[part]) && part == 0) return false;
     if (comma == std::string_view::npos) break;
     start = comma + 1;
   }
@@ -61,10 +46,10 @@ void TagArgs::Take(const size_t index, const std::string_view value) {
       break;
     case AttributeKind::Layer:
       if (value == "base") v.number = 0;
-      else ReadNumber(value, v.number);
+      else ReadIntField(value, v.number);
       break;
     case AttributeKind::Number:
-      ReadNumber(value, v.number);
+      ReadIntField(value, v.number);
       break;
     case AttributeKind::Switch:
       v.on = v.on && value != "false";

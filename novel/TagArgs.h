@@ -27,11 +27,6 @@ struct AttributeSpec {
 // The most attributes any tag has.
 constexpr size_t kMaxAttributes = 5;
 
-// Reads an integer the way attribute values are read: an optional sign, then digits up to the
-// first other character; values past the int range are held at its ends. False (out untouched)
-// when text does not begin with a number.
-bool ReadNumber(std::string_view text, int& out);
-
 class TagArgs {
  public:
   // Scans tokens (the tag name first) left to right: a token naming one of attributes takes the

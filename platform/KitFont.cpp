@@ -69,11 +69,11 @@ void RenderText(const DrawOp& op, const std::string_view text) {
   State& s = Get();
   Font* f = FindFont(op.handle);
   if (f == nullptr || text.empty()) return;
-  const auto key = std::make_pair(std::string(text), op.colour);
+  const std::pair<std::string_view, unsigned int> key(text, op.colour);
   auto it = f->cache.find(key);
   if (it == f->cache.end()) {
     if (f->cache.size() >= kMaxCached) DropCache(*f);
-    const std::string utf8 = SjisToUtf8(key.first);
+    const std::string utf8 = SjisToUtf8(text.data(), text.size());
     const SDL_Color c{static_cast<Uint8>(op.colour >> 16), static_cast<Uint8>(op.colour >> 8),
                       static_cast<Uint8>(op.colour), 255};
     SDL_Surface* surface = TTF_RenderUTF8_Blended(f->ttf, utf8.c_str(), c);
@@ -82,7 +82,7 @@ void RenderText(const DrawOp& op, const std::string_view text) {
     SDL_FreeSurface(surface);
     if (texture == nullptr) return;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    it = f->cache.emplace(key, texture).first;
+    it = f->cache.emplace(std::make_pair(std::string(text), op.colour), texture).first;
   }
   int w = 0, h = 0;
   SDL_QueryTexture(it->second, nullptr, nullptr, &w, &h);
@@ -139,14 +139,14 @@ int GetFontStateToHandle(char* faceOut, int* size, int* thick, const int fontHan
 int GetDrawStringWidthToHandle(const char* sjisText, const int len, const int fontHandle, const int /*vertical*/) {
   kit::Font* f = kit::FindFont(fontHandle);
   if (f == nullptr || sjisText == nullptr || len < 0) return -1;
-  std::string key(sjisText, static_cast<size_t>(len));
+  const std::string_view key(sjisText, static_cast<size_t>(len));
   if (const auto known = f->widths.find(key); known != f->widths.end()) return known->second;
   const std::string utf8 = kit::SjisToUtf8(sjisText, static_cast<size_t>(len));
   int w = 0, h = 0;
   if (utf8.empty() || TTF_SizeUTF8(f->ttf, utf8.c_str(), &w, &h) != 0) w = 0;
   constexpr size_t kMostWidths = 4096;
   if (f->widths.size() >= kMostWidths) f->widths.clear();
-  f->widths.emplace(std::move(key), w);
+  f->widths.emplace(key, w);
   return w;
 }
 

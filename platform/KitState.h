@@ -6,12 +6,14 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -66,6 +68,20 @@ struct Sound {
   int startedMs = -1;    // the kit's clock at the last play; -1 when stopped
 };
 
+// Hashes and orders texts held or only viewed alike, so that looking a text up builds no key.
+struct TextHash {
+  using is_transparent = void;
+  size_t operator()(const std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+struct TextColourLess {
+  using is_transparent = void;
+  template <typename A, typename B>
+  bool operator()(const A& a, const B& b) const {
+    return std::pair<std::string_view, unsigned int>(a.first, a.second) <
+           std::pair<std::string_view, unsigned int>(b.first, b.second);
+  }
+};
+
 struct Font {
   TTF_Font* ttf = nullptr;
   int size = 0;
@@ -73,10 +89,10 @@ struct Font {
   std::string face;  // as asked for, Shift-JIS
   // Rendered strings by (text, colour): the novel draws the same glyphs every frame, so a frame
   // only looks them up. Emptied when it grows too large.
-  std::map<std::pair<std::string, unsigned int>, SDL_Texture*> cache;
+  std::map<std::pair<std::string, unsigned int>, SDL_Texture*, TextColourLess> cache;
   // Measured widths by Shift-JIS text: measuring loads every glyph from the font file, and the
   // table names the same players and cards match after match. Emptied when it grows too large.
-  std::unordered_map<std::string, int> widths;
+  std::unordered_map<std::string, int, TextHash, std::equal_to<>> widths;
 };
 
 struct File {

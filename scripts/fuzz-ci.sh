@@ -3,5 +3,5 @@
 # fails the run and leaves its input in build-fuzz/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh clang libclang-rt-14-dev python3
+bash scripts/deps.sh clang libclang-rt-14-dev
 sh fuzz/run.sh 60

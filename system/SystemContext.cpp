@@ -7,21 +7,21 @@ namespace {
 
 constexpr int kLoaderBudgetMs = 16;
 
-// One table loader's turn: read a batch once the kit has the file open, drop the file on error.
-// Returns whether the loader still has work; progress tells whether it read anything.
+// One table loader's turn: a batch once the kit has the file open (the loader drops the file on
+// a kit error). Returns whether the loader still has work; progress tells whether it read anything.
 bool StepTable(TableLoader& table, bool& progress) {
-  if (table.Handle() == 0) return false;
-  switch (CheckHandleASyncLoad(table.Handle())) {
-    case 0:
-      table.ReadLines();
+  switch (table.ReadLines()) {
+    case LineLoader::Progress::Waiting:
+      return true;
+    case LineLoader::Progress::Reading:
+    case LineLoader::Progress::Ended:
       progress = true;
       return true;
-    case 1:
-      return true;
-    default:
-      table.DropFile();
-      return false;
+    case LineLoader::Progress::Closed:
+    case LineLoader::Progress::Failed:
+      break;
   }
+  return false;
 }
 
 }  // namespace

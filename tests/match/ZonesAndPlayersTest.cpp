@@ -132,6 +132,15 @@ TEST(Scores, DigitsWithLeadingZerosDroppedHighDigitsAndTruncatedPositions) {
     EXPECT_EQ(Draws()[1].x, 50 + score.size.x + 2);  // 66 with 14-pixel digits
     EXPECT_EQ(Draws()[1].y, 20);
   }
+  // Other digit pictures replace the first ones rather than adding to them.
+  score.SetDigitImages("ic_t");
+  ASSERT_NE(registry.Get("ic_t", 3), registry.Get("ic_s", 3));
+  value = 38;
+  t.Frame();
+  score.Draw();
+  ASSERT_EQ(Draws().size(), 2u);
+  EXPECT_EQ(Draws()[0].handle, registry.Get("ic_t", 3));
+  EXPECT_EQ(Draws()[1].handle, registry.Get("ic_t", 8));
   Kartova_Score none;
   EXPECT_EQ(none.Draw(), -1);
 }

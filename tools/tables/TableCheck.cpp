@@ -6,6 +6,7 @@
 #include "TableText.h"
 #include "cards/AiRule.h"
 #include "cards/SplitFields.h"
+#include "system/IntField.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ bool ReadableLine(const TableLine& line, std::vector<TableFinding>& out, std::st
   return text.find_first_not_of(" \t") != std::string::npos;
 }
 
-bool IsNumber(const std::string& field, int& value) { return ReadInt(field, &value); }
+bool IsNumber(const std::string& field, int& value) { return ReadIntField(field, value, LeadingBlanks::Skipped); }
 
 std::string Quoted(const std::string& field) { return "'" + field + "'"; }
 

@@ -1,5 +1,7 @@
-// velmora-soak MINUTES: the real game, headless (the test driver's kit), played at 60 frames a
-// second for MINUTES, cycling title -> prologue -> title -> match -> title -> album -> title.
+// velmora-soak MINUTES [--unpaced]: the real game, headless (the test driver's kit), played at 60
+// frames a second for MINUTES, cycling title -> prologue -> title -> match -> title -> album -> title.
+// --unpaced runs the frames as fast as the machine can, for finding a growth in a few minutes; the
+// memory figure that counts is the paced one, since real time is what the decoders run in.
 // Prints the resident memory after each cycle and, at the end, its growth after the first.
 // Run it from any folder: the save file goes there, the data is found beside the program.
 #include <time.h>
@@ -45,7 +47,7 @@ long ResidentKb() {
 
 class Player {
  public:
-  explicit Player(FrameLoop& l) : loop(l) {}
+  Player(FrameLoop& l, const bool p) : loop(l), paced(p) {}
 
   // One frame: input for it, the pass, then a wait for the rest of the 60th of a second.
   bool Frame() {
@@ -55,7 +57,7 @@ class Player {
     testdriver::ClearSounds();
     ++frame;
     next += 16667;
-    SleepUntilUs(next);
+    if (paced) SleepUntilUs(next);
     if (NowUs() > next + 100000) next = NowUs();  // a late machine does not race to catch up
     return going;
   }
@@ -147,6 +149,7 @@ class Player {
   }
 
   FrameLoop& loop;
+  const bool paced;
   long long next = NowUs();
   SceneBase* lastScene = nullptr;
   long frame = 0;
@@ -164,7 +167,7 @@ int main(const int argc, char** argv) {
   std::srand(7);
   FrameLoop loop;
   if (loop.Startup() != 0) return 1;
-  Player player(loop);
+  Player player(loop, !(argc > 2 && std::string(argv[2]) == "--unpaced"));
   const long long start = NowUs();
   const long long stop = start + static_cast<long long>(minutes * 60e6);
   long first = -1, highest = 0;
