@@ -47,6 +47,10 @@ dict() {
   case $1 in parser | novel) echo "-dict=$here/script.dict" ;; esac
 }
 
+# The system libraries' memory kept for the process's life (fontconfig's, for the engine's font)
+# is not a finding; CI sets the same options.
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$root/.ci/lsan.supp:print_suppressions=0}"
+
 status=0
 for t in $targets; do
   seed "$t"
