@@ -1,6 +1,6 @@
-// Kit objects of one kind by handle. A freed slot is used again, so a run that makes and frees
-// handles all the time (a copy of an effect for every play) keeps a table only as large as the
-// most it held at once. A handle carries its slot's generation as well as its index, so a handle
+// Kit objects of one kind by handle: pictures, sounds, fonts, open files and folder listings. A
+// freed slot is used again, so a run that makes and frees handles all the time (a copy of an
+// effect for every play) keeps a table only as large as the most it held at once. A handle carries its slot's generation as well as its index, so a handle
 // kept after its object was freed finds nothing rather than the slot's next object.
 #ifndef VELMORA_PLATFORM_HANDLETABLE_H
 #define VELMORA_PLATFORM_HANDLETABLE_H
@@ -63,7 +63,7 @@ class HandleTable {
       if (objects[i] != nullptr) Remove(Handle(i));
   }
 
-  // Calls f on every live object, in slot order.
+  // Calls f on every live object, in slot order (the table's constness is not the objects').
   template <class F>
   void ForEach(F&& f) const {
     for (const auto& object : objects)

@@ -11,21 +11,15 @@ namespace kit {
 
 namespace {
 
-File* FindFile(const int handle) {
-  State& s = Get();
-  if (!HandleIs(handle, HandleKind::File)) return nullptr;
-  const int index = HandleIndex(handle);
-  if (index < 0 || index >= static_cast<int>(s.files.size())) return nullptr;
-  return s.files[static_cast<size_t>(index)].get();
-}
+File* FindFile(const int handle) { return Get().files.Find(handle); }
 
 bool IsReady(const File& f) { return Get().flipCount >= f.readyAtFlip; }
 
 }  // namespace
 
 void ShutdownFiles() {
-  Get().files.clear();
-  Get().listings.clear();
+  Get().files.Clear();
+  Get().listings.Clear();
   CloseDataArchive();
 }
 
@@ -42,8 +36,7 @@ int SetUseASyncLoadFlag(const int flag) {
 
 int GetASyncLoadNum() {
   int pending = 0;
-  for (const auto& f : kit::Get().files)
-    if (f != nullptr && !kit::IsReady(*f)) ++pending;
+  kit::Get().files.ForEach([&](const kit::File& f) { pending += kit::IsReady(f) ? 0 : 1; });
   return pending;
 }
 
@@ -52,13 +45,7 @@ int CheckHandleASyncLoad(const int handle) {
   if (const kit::File* f = kit::FindFile(handle)) return kit::IsReady(*f) ? 0 : 1;
   if (kit::HandleIs(handle, kit::HandleKind::Sound)) return kit::SoundLoadState(handle);
   // Pictures and fonts load synchronously: a live handle is always ready.
-  const auto live = [&](const auto& table, const kit::HandleKind kind) {
-    if (!kit::HandleIs(handle, kind)) return false;
-    const int index = kit::HandleIndex(handle);
-    return index >= 0 && index < static_cast<int>(table.size()) && table[static_cast<size_t>(index)] != nullptr;
-  };
-  if (live(s.pictures, kit::HandleKind::Graph) || live(s.fonts, kit::HandleKind::Font))
-    return 0;
+  if (s.pictures.Find(handle) != nullptr || s.fonts.Find(handle) != nullptr) return 0;
   return -1;
 }
 
@@ -67,8 +54,8 @@ int FileRead_open(const char* path, const int async) {
   auto file = std::make_unique<kit::File>();
   if (path == nullptr || !kit::ReadData(path, file->data)) return 0;
   if (async != FALSE || s.asyncFlag) file->readyAtFlip = s.flipCount + kit::backend::LoadDelayFrames();
-  s.files.push_back(std::move(file));
-  return kit::MakeHandle(kit::HandleKind::File, static_cast<int>(s.files.size()) - 1);
+  const int handle = s.files.Add(std::move(file));
+  return handle > 0 ? handle : 0;
 }
 
 int FileRead_gets(char* buf, const int size, const int handle) {
@@ -95,9 +82,8 @@ int FileRead_eof(const int handle) {
 }
 
 int FileRead_close(const int handle) {
-  kit::State& s = kit::Get();
   if (kit::FindFile(handle) == nullptr) return -1;
-  s.files[static_cast<size_t>(kit::HandleIndex(handle))].reset();
+  kit::Get().files.Remove(handle);
   return 0;
 }
 
@@ -114,17 +100,11 @@ int FileRead_findFirst(const char* pattern, FILEINFO* info) {
             [](const FILEINFO& a, const FILEINFO& b) { return std::string(a.Name) < std::string(b.Name); });
   *info = listing->entries[0];
   listing->next = 1;
-  kit::Get().listings.push_back(std::move(listing));
-  return kit::MakeHandle(kit::HandleKind::Find, static_cast<int>(kit::Get().listings.size()) - 1);
+  return kit::Get().listings.Add(std::move(listing));
 }
 
 namespace {
-kit::Listing* FindListing(const int handle) {
-  if (!kit::HandleIs(handle, kit::HandleKind::Find)) return nullptr;
-  const int index = kit::HandleIndex(handle);
-  if (index < 0 || index >= static_cast<int>(kit::Get().listings.size())) return nullptr;
-  return kit::Get().listings[static_cast<size_t>(index)].get();
-}
+kit::Listing* FindListing(const int handle) { return kit::Get().listings.Find(handle); }
 }  // namespace
 
 int FileRead_findNext(const int findHandle, FILEINFO* info) {
@@ -136,6 +116,6 @@ int FileRead_findNext(const int findHandle, FILEINFO* info) {
 
 int FileRead_findClose(const int findHandle) {
   if (FindListing(findHandle) == nullptr) return -1;
-  kit::Get().listings[static_cast<size_t>(kit::HandleIndex(findHandle))].reset();
+  kit::Get().listings.Remove(findHandle);
   return 0;
 }

@@ -55,13 +55,7 @@ std::string FindFontFile(const std::string& faceUtf8) {
   return "";
 }
 
-Font* FindFont(const int handle) {
-  State& s = Get();
-  if (!HandleIs(handle, HandleKind::Font)) return nullptr;
-  const int index = HandleIndex(handle);
-  if (index < 0 || index >= static_cast<int>(s.fonts.size())) return nullptr;
-  return s.fonts[static_cast<size_t>(index)].get();
-}
+Font* FindFont(const int handle) { return Get().fonts.Find(handle); }
 
 }  // namespace
 
@@ -97,12 +91,11 @@ void InitFonts() {
 }
 
 void ShutdownFonts() {
-  for (auto& f : Get().fonts) {
-    if (f == nullptr) continue;
-    DropCache(*f);
-    if (f->ttf != nullptr) TTF_CloseFont(f->ttf);
-  }
-  Get().fonts.clear();
+  Get().fonts.ForEach([](Font& f) {
+    DropCache(f);
+    if (f.ttf != nullptr) TTF_CloseFont(f.ttf);
+  });
+  Get().fonts.Clear();
   TTF_Quit();
 }
 
@@ -123,8 +116,7 @@ int CreateFontToHandle(const char* face, const int size, const int thick, const 
   font->size = size;
   font->thick = thick;
   font->face = faceSjis;
-  s.fonts.push_back(std::move(font));
-  return kit::MakeHandle(kit::HandleKind::Font, static_cast<int>(s.fonts.size()) - 1);
+  return s.fonts.Add(std::move(font));
 }
 
 int GetFontStateToHandle(char* faceOut, int* size, int* thick, const int fontHandle) {

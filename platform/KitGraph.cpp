@@ -11,13 +11,7 @@
 
 namespace {
 
-kit::Picture* FindPicture(const int handle) {
-  kit::State& s = kit::Get();
-  if (!kit::HandleIs(handle, kit::HandleKind::Graph)) return nullptr;
-  const int index = kit::HandleIndex(handle);
-  if (index < 0 || index >= static_cast<int>(s.pictures.size())) return nullptr;
-  return s.pictures[static_cast<size_t>(index)].get();
-}
+kit::Picture* FindPicture(const int handle) { return kit::Get().pictures.Find(handle); }
 
 // Copies the picture with every pixel of the key colour made see-through; alpha a PNG already
 // has is kept. keyedAny tells whether any pixel had the key colour.
@@ -152,9 +146,8 @@ void RenderBox(const DrawOp& op, std::string_view /*text*/) {
 }
 
 void ShutdownPictures() {
-  for (auto& p : Get().pictures)
-    if (p != nullptr) DestroyPicture(*p);
-  Get().pictures.clear();
+  Get().pictures.ForEach([](Picture& p) { DestroyPicture(p); });
+  Get().pictures.Clear();
 }
 
 }  // namespace kit
@@ -201,8 +194,7 @@ int LoadGraph(const char* path, const int /*notUse3D*/) {
     }
   }
   SDL_FreeSurface(surface);
-  s.pictures.push_back(std::move(picture));
-  return kit::MakeHandle(kit::HandleKind::Graph, static_cast<int>(s.pictures.size()) - 1);
+  return s.pictures.Add(std::move(picture));
 }
 
 int DeleteGraph(const int handle) {
@@ -211,7 +203,7 @@ int DeleteGraph(const int handle) {
   // What this frame drew with it reaches the back buffer before the picture goes.
   kit::FlushDrawsUsing(handle);
   DestroyPicture(*p);
-  kit::Get().pictures[static_cast<size_t>(kit::HandleIndex(handle))].reset();
+  kit::Get().pictures.Remove(handle);
   return 0;
 }
 

@@ -26,13 +26,9 @@
 
 namespace kit {
 
-inline int MakeHandle(HandleKind kind, int index) {
-  return (static_cast<int>(kind) << kHandleKindShift) | (index + 1);
-}
 inline bool HandleIs(int handle, HandleKind kind) {
   return handle > 0 && (handle >> kHandleKindShift) == static_cast<int>(kind);
 }
-inline int HandleIndex(int handle) { return (handle & ((1 << kHandleKindShift) - 1)) - 1; }
 
 // A loaded picture. keyed has key-colour pixels see-through (alpha 0) and PNG alpha kept, made at
 // load so a frame never uploads; it serves opaque draws too. opaque, the picture as stored, is
@@ -160,10 +156,10 @@ struct State {
   Uint8 transRed = 0, transGreen = 0, transBlue = 0;
 
   // handle tables: a released slot holds nullptr and is never reused within a run
-  std::vector<std::unique_ptr<Picture>> pictures;
+  HandleTable<Picture> pictures{HandleKind::Graph};
   HandleTable<Sound> sounds{HandleKind::Sound};
-  std::vector<std::unique_ptr<Font>> fonts;
-  std::vector<std::unique_ptr<File>> files;
+  HandleTable<Font> fonts{HandleKind::Font};
+  HandleTable<File> files{HandleKind::File};
 
   // input as seen by the last ProcessMessage
   Uint8 keys[256] = {};
@@ -182,7 +178,7 @@ struct State {
 
   // files
   bool asyncFlag = false;
-  std::vector<std::unique_ptr<Listing>> listings;
+  HandleTable<Listing> listings{HandleKind::Find};
   std::optional<DataRoot> dataRoot;
   ArchiveState archive = ArchiveState::Unopened;
   FaultLog faults;

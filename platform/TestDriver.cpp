@@ -119,10 +119,8 @@ int SoundVolume(const int handle) {
 }
 
 std::string GraphPath(const int handle) {
-  const kit::State& s = kit::Get();
-  if (!kit::HandleIs(handle, kit::HandleKind::Graph)) return "";
-  const size_t index = static_cast<size_t>(kit::HandleIndex(handle));
-  return index < s.pictures.size() && s.pictures[index] != nullptr ? s.pictures[index]->path : "";
+  const kit::Picture* const picture = kit::Get().pictures.Find(handle);
+  return picture != nullptr ? picture->path : "";
 }
 
 std::string SoundPath(const int handle) {
