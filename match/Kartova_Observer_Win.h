@@ -4,6 +4,7 @@
 
 #include "cards/Kartova_Label.h"
 #include "match/Kartova_Observer.h"
+#include "match/MatchRecord.h"
 #include "match/MatchSummary.h"
 
 // The result: a win picture when the human won, a lose picture otherwise, for a little over two
@@ -23,6 +24,8 @@ class Kartova_Observer_Win : public Kartova_Observer<Kartova_Observer_Win> {
 
   std::unique_ptr<Kartova_Graph> resultPicture;
   int waitStartMs = 0;
+  // Read once, when the match is added to it; the summary shows it afterwards.
+  MatchRecord record;
   std::unique_ptr<MatchSummary> summary;
   Kartova_Label winnerLabel{28};
   Kartova_Label nextHint{22};

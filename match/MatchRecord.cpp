@@ -74,9 +74,8 @@ bool MatchRecord::Save(const std::string& path) const {
 
 bool MatchRecord::AddMatch(const std::string& path, const std::vector<std::pair<int, int>>& opponents,
                            const bool humanWon) {
+  if (!Load(path)) return false;
   if (opponents.empty()) return true;  // a game alone is against nobody
-  MatchRecord record;
-  if (!record.Load(path)) return false;
-  for (const auto& [characterId, level] : opponents) record.Add(characterId, level, humanWon);
-  return record.Save(path);
+  for (const auto& [characterId, level] : opponents) Add(characterId, level, humanWon);
+  return Save(path);
 }

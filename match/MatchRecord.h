@@ -24,9 +24,10 @@ class MatchRecord {
   void Add(int characterId, int level, bool humanWon);
   int Wins(int characterId, int level) const;
   int Losses(int characterId, int level) const;
-  // Adds one match against every rival in opponents ((characterId, level) pairs) to the record
-  // at path; a record that exists but cannot be read is left alone rather than overwritten.
-  static bool AddMatch(const std::string& path, const std::vector<std::pair<int, int>>& opponents, bool humanWon);
+  // Reads the record at path, adds one match against every rival in opponents ((characterId,
+  // level) pairs) and writes it back, keeping the result; a record that exists but cannot be
+  // read is left alone rather than overwritten.
+  bool AddMatch(const std::string& path, const std::vector<std::pair<int, int>>& opponents, bool humanWon);
 
  private:
   struct Tally {

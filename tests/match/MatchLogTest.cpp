@@ -315,14 +315,14 @@ TEST(MatchRecordFile, RoundTripsSkipsBadLinesAndNeverLeavesAHalfFile) {
   EXPECT_EQ(back.Wins(2, 0) + back.Losses(2, 0) + back.Wins(4, 2) + back.Losses(4, 2), 0);
   EXPECT_EQ(back.Wins(1, 0), 0);  // a load starts from nothing
 
-  ASSERT_TRUE(MatchRecord::AddMatch(path, {{3, 1}, {1, 2}}, false));
+  ASSERT_TRUE(MatchRecord().AddMatch(path, {{3, 1}, {1, 2}}, false));
   ASSERT_TRUE(back.Load(path));
   EXPECT_EQ(back.Losses(3, 1), 3);
   EXPECT_EQ(back.Losses(1, 2), 1);
   EXPECT_EQ(back.Wins(1, 2), 7);
 
   // A folder where the file should be cannot be replaced: the record is left as it stands.
-  EXPECT_FALSE(MatchRecord::AddMatch(dir + "/data", {{1, 0}}, true));
+  EXPECT_FALSE(MatchRecord().AddMatch(dir + "/data", {{1, 0}}, true));
   EXPECT_TRUE(std::filesystem::is_directory(dir + "/data"));
 }
 
