@@ -57,8 +57,11 @@ int Kartova_Observer_Set::SetupScreen() {
                                    : Vec2{static_cast<float>(82 + 190 * (i % 2)), static_cast<float>(92 + 168 * (i / 2))};
   }
   doneButton.pos = {0, 492};
-  records = std::make_unique<RivalRecordPanel>(&faces, MatchRecord::DefaultPath());
-  board->AddOverlay(records.get());
+  // Nobody sees a simulated match's selection, so the player's record is not read for it.
+  if (board->watched) {
+    records = std::make_unique<RivalRecordPanel>(&faces, MatchRecord::DefaultPath());
+    board->AddOverlay(records.get());
+  }
   doneHover.pos = doneButton.pos;
   doneHover.size = doneButton.size;
   doneHover.colour = GetColor(255, 236, 170);
