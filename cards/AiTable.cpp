@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "cards/AiRule.h"
+#include "rules/AiRule.h"
 #include "cards/SplitFields.h"
 #include "system/IntField.h"
 

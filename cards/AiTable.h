@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "cards/AiProfile.h"
+#include "rules/AiProfile.h"
 #include "cards/TableLoader.h"
 
 class AiTable : public TableLoader {

@@ -38,8 +38,7 @@ void CardTable::ParseLine(const std::string& line) {
   for (int i = 1; i < 9; ++i)
     if (!ReadIntField(fields[static_cast<size_t>(i)], values[i], LeadingBlanks::Skipped))
       values[i] = values[i - 1];
-  CardRecord record{values[0], values[1], values[2], values[3], values[4],
-                    values[5], values[6], values[7], values[8]};
+  CardRecord record{values[0], values[1], values[3], values[4], values[5], values[6], values[7], values[8]};
   if (record.type < kCardResource || record.type > kCardAction)
     LineFault("type " + std::to_string(record.type) + " is none of 0 (resource), 1 (victory), 2 (action)");
   // Counts are added up during a match: held to a range that cannot make a counter overflow.

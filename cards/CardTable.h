@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "cards/CardRecord.h"
+#include "rules/CardRecord.h"
 #include "cards/TableLoader.h"
 
 class CardTable : public TableLoader {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "cards/AiProfile.h"
+#include "rules/AiProfile.h"
 #include "cards/Kartova_AI_Base.h"
 
 class Kartova_Player;

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "cards/CardRecord.h"
+#include "rules/CardRecord.h"
 #include "cards/Kartova_Graph.h"
 
 // One card on the table. Which picture it shows (face or back) is set by whatever moves it.

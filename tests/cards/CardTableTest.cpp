@@ -45,21 +45,21 @@ TEST(CardTable, ReadsLinesAsTheGameWritesThem) {
     CardRecord record;
   };
   const Expect expected[] = {
-      {0, true, {0, 0, 0, 0, 1, 0, 0, 0, 0}}, {1, true, {1, 0, 0, 3, 2, 0, 0, 0, 0}},
-      {2, true, {2, 0, 0, 6, 3, 0, 0, 0, 0}}, {3, false, {}},
-      {4, false, {}},                          {5, true, {5, 1, 0, 8, 0, 6, 0, 0, 0}},
-      {6, true, {6, 2, 0, 2, 0, 0, 1, 2, 0}}, {7, false, {}},
-      {8, true, {8, 2, 0, 4, 0, 0, 0, 0, 0}},
+      {0, true, {0, 0, 0, 1, 0, 0, 0, 0}}, {1, true, {1, 0, 3, 2, 0, 0, 0, 0}},
+      {2, true, {2, 0, 6, 3, 0, 0, 0, 0}}, {3, false, {}},
+      {4, false, {}},                          {5, true, {5, 1, 8, 0, 6, 0, 0, 0}},
+      {6, true, {6, 2, 2, 0, 0, 1, 2, 0}}, {7, false, {}},
+      {8, true, {8, 2, 4, 0, 0, 0, 0, 0}},
   };
   for (const Expect& e : expected) {
     const CardRecord* r = t.Find(e.id);
     ASSERT_EQ(r != nullptr, e.present) << e.id;
     if (r == nullptr) continue;
-    const int got[9] = {r->id, r->type, r->reserved, r->cost, r->resource, r->victory, r->drawCount, r->actionCount, r->buyCount};
-    const int want[9] = {e.record.id,       e.record.type,      e.record.reserved,
-                         e.record.cost,     e.record.resource,  e.record.victory,
-                         e.record.drawCount, e.record.actionCount, e.record.buyCount};
-    for (int i = 0; i < 9; ++i) EXPECT_EQ(got[i], want[i]) << "card " << e.id << " column " << i;
+    const int got[8] = {r->id, r->type, r->cost, r->resource, r->victory, r->drawCount, r->actionCount, r->buyCount};
+    const int want[8] = {e.record.id,       e.record.type,     e.record.cost,
+                         e.record.resource, e.record.victory,  e.record.drawCount,
+                         e.record.actionCount, e.record.buyCount};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(got[i], want[i]) << "card " << e.id << " column " << i;
   }
   EXPECT_EQ(t.Handle(), 0);
 }

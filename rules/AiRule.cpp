@@ -1,8 +1,8 @@
-#include "cards/AiRule.h"
+#include "rules/AiRule.h"
 
 #include <iterator>
 
-#include "cards/AiProfile.h"
+#include "rules/AiProfile.h"
 
 namespace {
 

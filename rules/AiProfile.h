@@ -3,7 +3,7 @@
 #include <vector>
 
 // One computer character at one level: the action cards it prefers, best first, its shopping
-// list in buying order, and the optional rules that extend the lists (cards/AiRule.h).
+// list in buying order, and the optional rules that extend the lists (rules/AiRule.h).
 struct AiProfile {
   std::vector<int> actList;
   std::vector<int> buyList;

@@ -1,0 +1,52 @@
+// How a computer rival decides, from the match as it stands and its own memory: it plays the
+// best card of its action list that it holds, buys the earliest affordable entry of its
+// shopping list (using the entry up), and makes every other choice at random, unless its rule
+// lines say otherwise. The same code decides in the game, the simulator and any look-ahead.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "rules/AiProfile.h"
+#include "rules/MatchModel.h"
+#include "rules/RuleRandom.h"
+
+class RivalPolicy {
+ public:
+  // An answer that takes no option: the phase ends, or nothing is traded.
+  static constexpr int kPass = -1;
+
+  RivalPolicy() = default;
+  // A rival with the lists and rules of profile; its chances drawn from seed.
+  RivalPolicy(const AiProfile& profile, uint32_t seed);
+
+  // Each returns the index of the option taken (options as the match lists them), or kPass.
+  int ChooseAction(const MatchModel& match, const std::vector<int>& options);
+  int ChooseBuy(const MatchModel& match, const std::vector<int>& options);
+  int ChooseUpgrade(const MatchModel& match, const std::vector<int>& options);
+  int ChooseTarget(const MatchModel& match, const std::vector<int>& options);
+  // Any option at random, or kPass when there is none.
+  int ChooseAtRandom(const std::vector<int>& options);
+
+  // What one decision did, for those who count.
+  struct Taken {
+    Ask ask = Ask::kNothing;
+    int card = -1;  // the card played, bought or traded; -1 for none
+  };
+  // Decides what match waits for, for the current seat, and applies it.
+  Taken Act(MatchModel& match);
+
+  std::vector<int> actList;
+  std::vector<int> buyList;
+  AiProfile rules;  // only the rules are read from it
+
+ private:
+  // The option of the victory card the rules buy before the list, or kPass.
+  int RuleBuy(const MatchModel& match, const std::vector<int>& options) const;
+  // Buy and upgrade share one rule: the shopping list's earliest entry among the options, used up.
+  int FromList(const std::vector<int>& kinds);
+
+  ChanceGenerator random;
+  std::vector<int> options;  // kept between decisions for its storage
+  std::vector<int> kinds;
+};
