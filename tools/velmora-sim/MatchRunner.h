@@ -1,7 +1,5 @@
-// Plays one match of computer players through the real card game scene, a frame at a time on
-// the test driver's clock, with Ctrl held so that every slide and turn banner ends on its first
-// frame. Seat 0, which the game makes the human, gets a computer controller once the start
-// phase has made the players.
+// Plays one match of computer players on the match model alone: no scene, no events, no input.
+// Every seat decides with its rival's policy, exactly as the game's rivals decide.
 #pragma once
 
 #include <array>
@@ -9,12 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "CardAudit.h"
 #include "SimOptions.h"
+#include "rules/AiProfile.h"
+#include "rules/CardSet.h"
 
-class Scene_Kartova;
-
-constexpr int kCardKinds = 16;
+constexpr int kCardKinds = CardSet::kKinds;
 
 // How often one seat bought, played and upgraded (gave up to the resource upgrade) each kind.
 struct CardUse {
@@ -35,7 +32,7 @@ struct MatchResult {
   std::vector<int> cardsOwned;     // by seat, at the end
   std::vector<CardsByKind> ownedByKind;  // by seat, at the end
   std::vector<CardUses> uses;            // by seat
-  long frames = 0;
+  long decisions = 0;
   // Non-empty when the match broke a card invariant or stopped making progress; says what,
   // where (round and seat whose turn it was) is in failedRound and failedSeat.
   std::string failure;
@@ -45,20 +42,13 @@ struct MatchResult {
 
 class MatchRunner {
  public:
-  // The kit must be started with the test driver and the tables loaded.
-  explicit MatchRunner(int roundLimit);
-  // Plays a whole match with GetRand and the shuffle seeded from seed.
-  MatchResult Play(const std::vector<SeatChoice>& seating, uint32_t seed);
+  // cards must outlive the runner.
+  MatchRunner(int roundLimit, const CardSet& cards);
+  // Plays a whole match, the rules' and every rival's chances seeded from seed; profiles holds
+  // each seat's rival lists, in seat order.
+  MatchResult Play(const std::vector<SeatChoice>& seating, const std::vector<AiProfile>& profiles, uint32_t seed) const;
 
  private:
-  // One pass of the frame loop without presenting: the clock, the input, the scene.
-  static void Frame(Scene_Kartova& scene);
-  // What to do when the scene has moved to another phase; false once the match is over.
-  bool OnPhase(Scene_Kartova& scene, const std::vector<SeatChoice>& seating, MatchResult& result);
-  // Checks the cards; false (with the failure filled in) when an invariant is broken.
-  bool Audit(const Scene_Kartova& scene, MatchResult& result);
-
   int roundLimit;
-  long leftCtrlFrame = -1;  // the match frame on which the left Ctrl went down, -1 before
-  CardAudit audit;
+  const CardSet& cards;
 };
