@@ -4,7 +4,7 @@
 #include <map>
 
 #include "TableText.h"
-#include "cards/AiRule.h"
+#include "rules/AiRule.h"
 #include "cards/SplitFields.h"
 #include "system/IntField.h"
 

@@ -70,7 +70,7 @@ int ParseSimOptions(const int argc, const char* const* argv, SimOptions& options
       ->capture_default_str()
       ->check(CLI::PositiveNumber);
   app.add_option("--jobs", options.jobs,
-                 "matches played side by side in N worker processes; the output is the same as with one")
+                 "matches played side by side in N threads; the output is the same as with one")
       ->capture_default_str()
       ->check(CLI::Range(1, 64));
   const std::map<std::string, SimFormat> formats = {
