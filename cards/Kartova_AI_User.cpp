@@ -91,17 +91,6 @@ int Kartova_AI_User::ChooseBuy(const std::vector<Kartova_Card*>& candidates, int
   return 0;
 }
 
-int Kartova_AI_User::ChooseDiscard(const std::vector<Kartova_Card*>& candidates, int, Kartova_Card** out) {
-  *out = nullptr;
-  if (candidates.empty()) {
-    LowerRaised();
-    return 1;
-  }
-  *out = candidates[static_cast<size_t>(GetRand(static_cast<int>(candidates.size()) - 1))];
-  LowerRaised();
-  return 0;
-}
-
 int Kartova_AI_User::ChooseTarget(const std::vector<Kartova_Player*>& candidates, int, Kartova_Player** out) {
   *out = nullptr;
   if (candidates.empty()) {

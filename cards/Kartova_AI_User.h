@@ -4,14 +4,12 @@
 #include "cards/Kartova_Graph.h"
 
 // The human player's controller: the card under the cursor is lifted by 5 pixels, a confirm
-// takes it, and a confirm on the pass area (over the phase banner) passes. A card an
-// obstruction takes from the human is drawn at random, as for a computer player.
+// takes it, and a confirm on the pass area (over the phase banner) passes.
 class Kartova_AI_User : public Kartova_AI_Base {
  public:
   Kartova_AI_User();
   int ChooseAction(const std::vector<Kartova_Card*>& candidates, int mode, Kartova_Card** out) override;
   int ChooseBuy(const std::vector<Kartova_Card*>& candidates, int mode, Kartova_Card** out) override;
-  int ChooseDiscard(const std::vector<Kartova_Card*>& candidates, int mode, Kartova_Card** out) override;
   int ChooseUpgrade(const std::vector<Kartova_Card*>& candidates, int mode, Kartova_Card** out) override;
   int ChooseTarget(const std::vector<Kartova_Player*>& candidates, int mode, Kartova_Player** out) override;
 

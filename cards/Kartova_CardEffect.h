@@ -8,7 +8,8 @@
 #include "match/Kartova_Board.h"
 
 // What every card effect has: the board, the player who played the card, and the steps of a
-// composite event.
+// composite event. An effect shows what the rules did when the card was played (or when its
+// choice was made), taking the effect's happenings from its beginning to its end.
 template <typename Derived>
 class Kartova_CardEffect : public Kartova_CompositeEvent<Derived> {
  protected:
@@ -16,8 +17,27 @@ class Kartova_CardEffect : public Kartova_CompositeEvent<Derived> {
   Kartova_CardEffect(Kartova_Board* const b, Kartova_Player* const who, const Step first)
       : Kartova_CompositeEvent<Derived>(first), board(b), owner(who) {}
 
+  // Takes the happening that begins the effect, once.
+  void TakeBegin() {
+    if (begun) return;
+    begun = true;
+    Happening h;
+    board->TakeHappening(h);
+  }
+  // Takes what is left of the effect's happenings, through its end.
+  void TakeEnd() {
+    for (Happening h; board->TakeHappening(h);)
+      if (h.kind == HappeningKind::kEffectEnds) break;
+  }
+  // The last step: the effect ends once its own slides have.
+  void Finished() {
+    TakeEnd();
+    this->Done();
+  }
+
   Kartova_Board* board;    // not owned
   Kartova_Player* owner;   // not owned
+  bool begun = false;
 };
 
 // An obstruction: a cut-in on the screen while it resolves, and cards taken from a victim's
@@ -40,32 +60,27 @@ class Kartova_ObstructionEffect : public Kartova_CardEffect<Derived> {
   // effect is done.
   void ChooseVictim(int cardId, Step next);
   void RemoveCutin();
-  // The victim loses card from its hand to its discard pile, sliding; a resource card takes
-  // its resources with it.
-  void DiscardFromHand(Kartova_Player* victim, Kartova_Card* card);
-  // One frame of the victim choosing a card of kind (-1 for any) to lose: the card, already
-  // sliding to the discard pile, or nullptr while the choice goes on. A victim with no such card
-  // is spared: the display comes back and the effect ends.
-  Kartova_Card* TakeFromVictim(int kind);
-  // The last step: the effect ends once its own slides have.
-  void Finished() { this->Done(); }
+  // The victim loses card from its hand to its discard pile, sliding; its panel shows what the
+  // loss left it (a resource card takes its resources with it).
+  void DiscardFromHand(Kartova_Player* victim, Kartova_Card* card, const Happening& loss);
+  // Shows the victim's next loss: the card, already sliding to the discard pile; nullptr when
+  // the rules took nothing more from it (it was spared, or its hand ran out): the display comes
+  // back and the effect ends.
+  Kartova_Card* TakeFromVictim();
   // The owner's details and the victim's zones show while the victim loses cards.
   void ShowVictim(Kartova_Player* victim);
   // The player's panel goes back to compact, without zones or turn banner.
   static void Compact(Kartova_Player* player);
   // The victim's panel goes back to compact; the owner's details and zones come back.
   void RestoreDisplay(Kartova_Player* victim);
-  // The log tells that the victim lost nothing, when no card has been taken from it yet.
-  void LogIfSpared(const Kartova_Player* victim);
 
   Kartova_Player* victim = nullptr;  // not owned
   int playedId = 0;  // the obstruction card, as its cut-in shows it
   int lost = 0;      // cards taken from the current victim so far
   std::unique_ptr<Kartova_CardCutin> cutin;
   Kartova_Label targetLabel{26};  // whom a rival chose, on the cut-in
-  // Whom the owner may choose and what a victim may lose, kept between frames for their storage.
+  // Whom the owner may choose, kept between frames for its storage.
   std::vector<Kartova_Player*> targets;
-  std::vector<Kartova_Card*> handCards;
 };
 
 #include "cards/Kartova_CardEffect_impl.h"

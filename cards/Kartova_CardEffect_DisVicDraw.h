@@ -10,5 +10,4 @@ class Kartova_CardEffect_DisVicDraw : public Kartova_CardEffect<Kartova_CardEffe
 
  private:
   void Resolve();
-  void Finished() { Done(); }
 };

@@ -10,6 +10,7 @@ Kartova_Player* Kartova_CardEffect_ObstructAll::After(const Kartova_Player* p) c
 void Kartova_CardEffect_ObstructAll::Start() {
   ShowCutin(12);
   cutin->layersOn = false;  // this cut-in never shows its layers
+  TakeBegin();
   victim = After(owner);
   if (victim == nullptr || victim == owner) {
     // Alone at the table: "every other player" is nobody.
@@ -23,7 +24,7 @@ void Kartova_CardEffect_ObstructAll::Start() {
 
 void Kartova_CardEffect_ObstructAll::Discard() {
   // A victim with nothing to discard ends the effect: the players after it are spared.
-  if (TakeFromVictim(-1) != nullptr) step = &Kartova_CardEffect_ObstructAll::NextVictim;
+  if (TakeFromVictim() != nullptr) step = &Kartova_CardEffect_ObstructAll::NextVictim;
 }
 
 void Kartova_CardEffect_ObstructAll::NextVictim() {

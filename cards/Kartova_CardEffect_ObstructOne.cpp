@@ -5,7 +5,7 @@ void Kartova_CardEffect_ObstructOne::ChooseTarget() {
 }
 
 void Kartova_CardEffect_ObstructOne::Discard() {
-  if (TakeFromVictim(-1) == nullptr) return;
+  if (TakeFromVictim() == nullptr) return;
   if (--remaining == 0) {
     RestoreDisplay(victim);
     step = &Kartova_CardEffect_ObstructOne::Finished;

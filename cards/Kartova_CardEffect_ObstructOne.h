@@ -8,7 +8,7 @@ class Kartova_CardEffect_ObstructOne : public Kartova_ObstructionEffect<Kartova_
   Kartova_CardEffect_ObstructOne(Kartova_Board* board, Kartova_Player* owner)
       : Kartova_ObstructionEffect(board, owner, &Kartova_CardEffect_ObstructOne::ChooseTarget) {}
 
-  int remaining = 3;
+  int remaining = MatchModel::kObstructOneLosses;
 
  private:
   void ChooseTarget();

@@ -5,15 +5,18 @@ void Kartova_CardEffect_ObstructResDraw::ChooseTarget() {
 }
 
 void Kartova_CardEffect_ObstructResDraw::Discard() {
-  const Kartova_Card* const card = TakeFromVictim(kCardResource);
-  if (card == nullptr) return;
-  taken = card->record.resource;
+  if (TakeFromVictim() == nullptr) return;
   step = &Kartova_CardEffect_ObstructResDraw::Gain;
 }
 
 void Kartova_CardEffect_ObstructResDraw::Gain() {
   RestoreDisplay(victim);
-  owner->resource += taken;
-  if (taken > 0) board->log.TookResources(*owner, *victim, taken);
+  const Happening* const next = board->PeekHappening();
+  if (next != nullptr && next->kind == HappeningKind::kTookResources) {
+    Happening took;
+    board->TakeHappening(took);
+    owner->ShowCounters(took.counters);
+    board->log.TookResources(*owner, *victim, took.amount);
+  }
   step = &Kartova_CardEffect_ObstructResDraw::Finished;
 }

@@ -9,8 +9,6 @@ class Kartova_CardEffect_ObstructResDraw : public Kartova_ObstructionEffect<Kart
   Kartova_CardEffect_ObstructResDraw(Kartova_Board* board, Kartova_Player* owner)
       : Kartova_ObstructionEffect(board, owner, &Kartova_CardEffect_ObstructResDraw::ChooseTarget) {}
 
-  int taken = 0;
-
  private:
   void ChooseTarget();
   void Discard();

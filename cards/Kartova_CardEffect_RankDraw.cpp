@@ -3,10 +3,10 @@
 #include "cards/Kartova_Event_CardDraw.h"
 
 void Kartova_CardEffect_RankDraw::Resolve() {
-  int place = 1;
-  for (const auto& p : board->players.players)
-    if (p->victoryPoints > owner->victoryPoints) ++place;
-  owner->resource += place;
-  events.Push(std::make_unique<Kartova_Event_CardDraw>(owner, place, board));
+  TakeBegin();
+  Happening gained;
+  board->TakeHappening(gained);
+  owner->ShowCounters(gained.counters);
+  events.Push(std::make_unique<Kartova_Event_CardDraw>(owner, board));
   step = &Kartova_CardEffect_RankDraw::Finished;
 }

@@ -11,5 +11,4 @@ class Kartova_CardEffect_RankDraw : public Kartova_CardEffect<Kartova_CardEffect
 
  private:
   void Resolve();
-  void Finished() { Done(); }
 };

@@ -2,31 +2,43 @@
 
 #include <vector>
 
-namespace {
-constexpr int kBestResource = 2;  // has no better kind after it
-}  // namespace
-
 void Kartova_CardEffect_ResUp::ChooseCard() {
+  TakeBegin();
+  // Without a card to trade the rules asked nothing and the effect is over.
+  if (board->model.Awaiting() != Ask::kUpgrade) {
+    step = &Kartova_CardEffect_ResUp::Finished;
+    return;
+  }
   std::vector<Kartova_Card*> candidates;
   for (const auto& card : owner->hand.Entries())
-    if (card->record.type == kCardResource && card->record.id != kBestResource) candidates.push_back(card.get());
+    if (card->record.type == kCardResource && card->record.id != MatchModel::kBestResource)
+      candidates.push_back(card.get());
   const int r = owner->controller->ChooseUpgrade(candidates, 1, &chosen);
-  if (r != 0) step = &Kartova_CardEffect_ResUp::Finished;
-  else if (chosen != nullptr) step = &Kartova_CardEffect_ResUp::Upgrade;
+  if (r != 0) {
+    board->model.ChooseUpgrade(-1);
+    step = &Kartova_CardEffect_ResUp::Finished;
+  } else if (chosen != nullptr) {
+    step = &Kartova_CardEffect_ResUp::Upgrade;
+  }
 }
 
 void Kartova_CardEffect_ResUp::Upgrade() {
-  // The gained kind is the supply card right after the chosen card's own pile.
-  const Kartova_Card* gained = nullptr;
-  for (auto it = board->supply.Entries().begin(); it != board->supply.Entries().end(); ++it) {
-    if ((*it)->record.id != chosen->record.id) continue;
-    if (++it != board->supply.Entries().end()) gained = it->get();
-    break;
+  step = &Kartova_CardEffect_ResUp::Finished;
+  if (!board->model.ChooseUpgrade(owner->hand.IndexOf(chosen))) {
+    board->model.ChooseUpgrade(-1);
+    return;
   }
-  board->log.Upgraded(*owner, chosen->record.id, gained != nullptr ? gained->record.id : -1);
-  owner->resource -= chosen->record.resource;
+  Happening h;
+  board->TakeHappening(h);
+  const int gainedId = h.amount;
+  board->log.Upgraded(*owner, chosen->record.id, gainedId);
+  owner->ShowCounters(h.counters);
   owner->hand.Remove(chosen);  // the card leaves the game
   chosen = nullptr;
+  // The gained kind is copied from its supply pile.
+  const Kartova_Card* gained = nullptr;
+  for (const auto& card : board->supply.Entries())
+    if (card->record.id == gainedId) gained = card.get();
   if (gained != nullptr) {
     std::unique_ptr<Kartova_Card> card = gained->Clone();
     Kartova_Card* const slid = card.get();
@@ -36,5 +48,4 @@ void Kartova_CardEffect_ResUp::Upgrade() {
     events.Push(std::make_unique<Kartova_Event_CardMove>(slid, 300, 0));
   }
   events.Push(std::make_unique<Kartova_Event_CardPos>(&owner->hand, kZoneHand));
-  step = &Kartova_CardEffect_ResUp::Finished;
 }

@@ -14,5 +14,4 @@ class Kartova_CardEffect_ResUp : public Kartova_CardEffect<Kartova_CardEffect_Re
  private:
   void ChooseCard();
   void Upgrade();
-  void Finished() { Done(); }
 };

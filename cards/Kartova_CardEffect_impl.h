@@ -19,12 +19,22 @@ void Kartova_ObstructionEffect<Derived>::ShowCutin(const int cardId) {
 template <typename Derived>
 void Kartova_ObstructionEffect<Derived>::ChooseVictim(const int cardId, const Step next) {
   ShowCutin(cardId);
-  OtherPlayers(*this->board, this->owner, targets);
-  if (this->owner->controller->ChooseTarget(targets, 1, &victim) != 0) {
+  this->TakeBegin();
+  if (this->board->model.Awaiting() != Ask::kTarget) {
+    // Nobody to aim at: the rules ended the effect already.
+    this->TakeEnd();
     this->finished = true;
     return;
   }
+  OtherPlayers(*this->board, this->owner, targets);
+  if (this->owner->controller->ChooseTarget(targets, 1, &victim) != 0) victim = targets.front();
   if (victim == nullptr) return;  // asked again next frame
+  if (!this->board->model.ChooseTarget(this->board->SeatOf(victim))) {
+    victim = nullptr;
+    return;
+  }
+  Happening aimed;
+  this->board->TakeHappening(aimed);
   this->board->log.Targeted(*this->owner, *victim, cardId);
   ShowVictim(victim);
   cutin->layersOn = false;
@@ -46,10 +56,11 @@ void Kartova_ObstructionEffect<Derived>::RemoveCutin() {
 }
 
 template <typename Derived>
-void Kartova_ObstructionEffect<Derived>::DiscardFromHand(Kartova_Player* const v, Kartova_Card* const card) {
+void Kartova_ObstructionEffect<Derived>::DiscardFromHand(Kartova_Player* const v, Kartova_Card* const card,
+                                                          const Happening& loss) {
   this->board->log.Lost(*v, card->record.id, *this->owner, playedId);
   ++lost;
-  if (card->record.type == kCardResource) v->resource -= card->record.resource;
+  v->ShowCounters(loss.counters);
   v->discard.PushBack(v->hand.Remove(card));
   this->board->sound.PlaySE("card_dis", 0);
   this->events.Push(std::make_unique<Kartova_Event_CardPos>(&v->discard, kZoneDiscard));
@@ -59,22 +70,24 @@ void Kartova_ObstructionEffect<Derived>::DiscardFromHand(Kartova_Player* const v
 }
 
 template <typename Derived>
-Kartova_Card* Kartova_ObstructionEffect<Derived>::TakeFromVictim(const int kind) {
-  Kartova_Card* chosen = nullptr;
-  HandCards(*victim, kind, handCards);
-  if (victim->controller->ChooseDiscard(handCards, 0, &chosen) != 0) {
-    LogIfSpared(victim);
-    RestoreDisplay(victim);
-    this->step = &Kartova_ObstructionEffect::Finished;
-    return nullptr;
+Kartova_Card* Kartova_ObstructionEffect<Derived>::TakeFromVictim() {
+  const Happening* const next = this->board->PeekHappening();
+  if (next != nullptr && next->kind == HappeningKind::kLost) {
+    Happening loss;
+    this->board->TakeHappening(loss);
+    Kartova_Card* const card = victim->hand.At(loss.index);
+    if (card != nullptr) DiscardFromHand(victim, card, loss);
+    return card;
   }
-  if (chosen != nullptr) DiscardFromHand(victim, chosen);
-  return chosen;
-}
-
-template <typename Derived>
-void Kartova_ObstructionEffect<Derived>::LogIfSpared(const Kartova_Player* const v) {
-  if (lost == 0) this->board->log.Spared(*v, *this->owner, playedId);
+  // The rules take nothing more: a victim that lost nothing at all is said to be spared.
+  if (next != nullptr && next->kind == HappeningKind::kSpared) {
+    Happening spared;
+    this->board->TakeHappening(spared);
+    this->board->log.Spared(*victim, *this->owner, playedId);
+  }
+  RestoreDisplay(victim);
+  this->step = &Kartova_ObstructionEffect::Finished;
+  return nullptr;
 }
 
 template <typename Derived>

@@ -4,42 +4,40 @@
 #include "cards/Kartova_Event_CardPos.h"
 #include "match/Kartova_Board.h"
 
-Kartova_Event_CardDraw::Kartova_Event_CardDraw(Kartova_Player* const who, const int count, Kartova_Board* const b)
-    : Kartova_CompositeEvent(&Kartova_Event_CardDraw::DrawCards), board(b), player(who), remaining(count) {}
+Kartova_Event_CardDraw::Kartova_Event_CardDraw(Kartova_Player* const who, Kartova_Board* const b)
+    : Kartova_CompositeEvent(&Kartova_Event_CardDraw::DrawCards), board(b), player(who) {}
 
 void Kartova_Event_CardDraw::DrawCards() {
   events.Push(std::make_unique<Kartova_Event_CardPos>(&player->hand, kZoneHand));
-  if (remaining == 0) {
-    step = &Kartova_Event_CardDraw::Finished;
-  } else {
-    int delayMs = 0;
-    int durationMs = 300;
-    step = &Kartova_Event_CardDraw::Finished;
-    while (remaining != 0) {
-      if (player->deck.Empty()) {
-        step = &Kartova_Event_CardDraw::Reshuffle;  // remaining keeps what is still owed
-        break;
-      }
-      Kartova_Card* const card = player->deck.Front();
-      if (card->record.type == kCardResource) player->resource += card->record.resource;
-      board->sound.PlaySE("card_draw", delayMs);
-      player->hand.PushBack(player->deck.PopFront());
-      events.Push(std::make_unique<Kartova_Event_CardMove>(card, durationMs, 1));
-      card->ShowFace();
-      durationMs += 10;
-      delayMs += 50;
-      --remaining;
+  int delayMs = 0;
+  int durationMs = 300;
+  step = &Kartova_Event_CardDraw::Finished;
+  for (const Happening* next; (next = board->PeekHappening()) != nullptr;) {
+    if (next->kind == HappeningKind::kReshuffled) {
+      step = &Kartova_Event_CardDraw::Reshuffle;
+      break;
     }
+    Happening h;
+    board->TakeHappening(h);
+    if (h.kind == HappeningKind::kDrawDone) break;
+    std::unique_ptr<Kartova_Card> drawn = player->deck.TakeKind(h.card);
+    player->ShowCounters(h.counters);
+    if (drawn == nullptr) continue;
+    Kartova_Card* const card = drawn.get();
+    board->sound.PlaySE("card_draw", delayMs);
+    player->hand.PushBack(std::move(drawn));
+    events.Push(std::make_unique<Kartova_Event_CardMove>(card, durationMs, 1));
+    card->ShowFace();
+    durationMs += 10;
+    delayMs += 50;
   }
   // The last and longest slide holds the queue; the others run alongside it.
   HoldOnLast();
 }
 
 void Kartova_Event_CardDraw::Reshuffle() {
-  if (player->discard.Empty()) {
-    step = &Kartova_Event_CardDraw::Finished;  // the cards still owed are not drawn
-    return;
-  }
+  Happening h;
+  board->TakeHappening(h);
   events.Push(std::make_unique<Kartova_Event_CardPos>(&player->deck, kZoneDeck));
   board->log.Reshuffled(*player, player->discard.Count());
   int delayMs = 0;
@@ -58,7 +56,8 @@ void Kartova_Event_CardDraw::Reshuffle() {
 }
 
 void Kartova_Event_CardDraw::ShuffleDeck() {
+  Happening h;
+  board->TakeHappening(h);  // the shuffle: the deck's order is the rules' own and never seen
   board->sound.PlaySE("card_shuffle", 0);
-  player->deck.Shuffle();
   step = &Kartova_Event_CardDraw::DrawCards;
 }

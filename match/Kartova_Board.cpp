@@ -35,6 +35,35 @@ void Kartova_Board::RemoveOverlay(const Kartova_ObjBase* object) {
   overlays.erase(std::remove(overlays.begin(), overlays.end(), object), overlays.end());
 }
 
+void Kartova_Board::ResetModel(MatchModel match) {
+  model = std::move(match);
+  shown = 0;
+}
+
+bool Kartova_Board::TakeHappening(Happening& out) {
+  const std::vector<Happening>& all = model.Happenings();
+  if (shown >= all.size()) return false;
+  out = all[shown++];
+  if (transcript != nullptr) transcript->push_back(out);
+  // Once everything is shown the list starts again, so a long match keeps it short.
+  if (shown == all.size()) {
+    model.ClearHappenings();
+    shown = 0;
+  }
+  return true;
+}
+
+const Happening* Kartova_Board::PeekHappening() const {
+  const std::vector<Happening>& all = model.Happenings();
+  return shown < all.size() ? &all[shown] : nullptr;
+}
+
+int Kartova_Board::SeatOf(const Kartova_Player* const player) const {
+  for (size_t s = 0; s < players.players.size(); ++s)
+    if (players.players[s].get() == player) return static_cast<int>(s);
+  return -1;
+}
+
 void Kartova_Board::SetPhaseBanner(const std::string& key, const int index) {
   phaseBanner.Show(SystemContext::Instance().graphics.Get(key, index));
 }

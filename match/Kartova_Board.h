@@ -1,6 +1,8 @@
 // The state of a match on the table, drawn by the card game scene every frame.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +13,8 @@
 #include "match/Kartova_CardList.h"
 #include "match/Kartova_PlayerList.h"
 #include "match/MatchLog.h"
+#include "rules/CardSet.h"
+#include "rules/MatchModel.h"
 #include "sound/SoundPlayer.h"
 
 class Kartova_Board {
@@ -23,6 +27,18 @@ class Kartova_Board {
   void RemoveOverlay(const Kartova_ObjBase* object);
   // The phase banner shows registry picture (key, index) with its size.
   void SetPhaseBanner(const std::string& key, int index);
+  // A new match (or one taken up again) for the table to show from its first happening.
+  void ResetModel(MatchModel match);
+  // Takes the next happening of the match the table has not shown yet; false when it has shown
+  // them all. The table shows them in order, each when its turn comes, so it runs a little
+  // behind the rules while cards slide and catches up before every decision.
+  bool TakeHappening(Happening& out);
+  // The next happening not shown yet, or nullptr.
+  const Happening* PeekHappening() const;
+  // The table's player of a seat.
+  Kartova_Player& Seat(int seat) const { return *players.players[static_cast<size_t>(seat)]; }
+  // The seat of one of the table's players, -1 for none.
+  int SeatOf(const Kartova_Player* player) const;
 
   // Members are destroyed in reverse order: the opponents, the sound (stopping the music), the
   // overlay list, the pictures, then the players with their cards and the supply last.
@@ -39,6 +55,14 @@ class Kartova_Board {
   MatchLog log;  // what happened in this match, for the log view, ticker and summary
   // False when nobody looks (the match simulator): the table is not drawn, its clocks still run.
   bool watched = true;
+  // The rules of the match in play, which the table shows; the card kinds it plays with are
+  // taken from the card table when the match is dealt.
+  CardSet cardSet;
+  MatchModel model;
+  // The seed of the next match dealt; none: taken from the kit's clock and chance.
+  std::optional<uint32_t> seed;
+  // When set, every happening the table shows is also appended here (not owned).
+  std::vector<Happening>* transcript = nullptr;
 
  private:
   // During a rival's turn the banner is greyed and names the rival: it is not the player's to click.
@@ -47,4 +71,5 @@ class Kartova_Board {
   Kartova_Label rivalTurnLabel{13};
   Kartova_Label noClickLabel{12};
   int rivalTurnNamed = -1;  // the character whose name the label holds
+  size_t shown = 0;         // happenings of the model already shown
 };

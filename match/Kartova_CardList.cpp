@@ -1,9 +1,6 @@
 #include "match/Kartova_CardList.h"
 
 #include <cmath>
-#include <vector>
-
-#include "match/ShuffleRandom.h"
 
 Kartova_CardList::~Kartova_CardList() { Clear(); }
 
@@ -48,21 +45,31 @@ void Kartova_CardList::Clear() {
   while (!entries.empty()) entries.pop_back();
 }
 
-void Kartova_CardList::Shuffle() {
-  const int n = Count();
-  if (n < 2) return;
-  std::vector<std::unique_ptr<Kartova_Card>> a;
-  a.reserve(static_cast<size_t>(n));
-  for (auto& card : entries) a.push_back(std::move(card));
-  entries.clear();
-  for (int i = 1; i < n; ++i) {
-    const int k = i + 1;
-    const int r = ShuffleRandom::Next();
-    // r = 32767 gives k, which the modulo turns into 0.
-    const int j = static_cast<int>(std::trunc(static_cast<double>(r) / 32767.0 * k)) % k;
-    std::swap(a[static_cast<size_t>(i)], a[static_cast<size_t>(j)]);
+std::unique_ptr<Kartova_Card> Kartova_CardList::TakeAt(const int index) {
+  return Remove(At(index));
+}
+
+std::unique_ptr<Kartova_Card> Kartova_CardList::TakeKind(const int id) {
+  for (const auto& card : entries)
+    if (card->record.id == id) return Remove(card.get());
+  return nullptr;
+}
+
+Kartova_Card* Kartova_CardList::At(const int index) const {
+  if (index < 0) return nullptr;
+  int k = 0;
+  for (const auto& card : entries)
+    if (k++ == index) return card.get();
+  return nullptr;
+}
+
+int Kartova_CardList::IndexOf(const Kartova_Card* const card) const {
+  int k = 0;
+  for (const auto& entry : entries) {
+    if (entry.get() == card) return k;
+    ++k;
   }
-  for (auto& card : a) entries.push_back(std::move(card));
+  return -1;
 }
 
 namespace {

@@ -34,10 +34,17 @@ class Kartova_CardList : public Kartova_ObjBase {
   // Unlinks the card and hands it over; nullptr (and the list unchanged) when it is not here.
   // A card cannot stand in a list twice: the list owns each card alone.
   std::unique_ptr<Kartova_Card> Remove(const Kartova_Card* card);
+  // Unlinks the card at index (front first) and hands it over; nullptr when there is none.
+  std::unique_ptr<Kartova_Card> TakeAt(int index);
+  // Unlinks the first card of kind id and hands it over; nullptr when there is none. The deck
+  // is a pile whose order nobody sees: a card drawn from it is any card of its kind.
+  std::unique_ptr<Kartova_Card> TakeKind(int id);
+  // The card at index (front first), or nullptr.
+  Kartova_Card* At(int index) const;
+  // Where card stands (front first), or -1.
+  int IndexOf(const Kartova_Card* card) const;
   // Deletes every card, from the last to the first.
   void Clear();
-  // Puts the cards in a random order with the shuffle's generator; 0 or 1 card draws no number.
-  void Shuffle();
   // Places every card of this zone on the table (pos only).
   void LayoutZone(ZoneLayout layout);
   // Places the sixteen supply cards at their piles, face up.

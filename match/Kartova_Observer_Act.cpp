@@ -9,7 +9,8 @@
 
 int Kartova_Observer_Act::OfferActions() {
   Kartova_Player* const p = Current();
-  if (p->actions == 0) {
+  // The rules end the action phase by themselves once actions or action cards run out.
+  if (board->model.Awaiting() != Ask::kAction) {
     step = &Kartova_Observer_Act::EndActions;
     return 0;
   }
@@ -22,6 +23,7 @@ int Kartova_Observer_Act::OfferActions() {
     pop.Hide();
     step = &Kartova_Observer_Act::PlayChosen;
   } else if (r == 1) {
+    board->model.EndActions();
     step = &Kartova_Observer_Act::EndActions;
   }
   return 0;
@@ -29,6 +31,13 @@ int Kartova_Observer_Act::OfferActions() {
 
 int Kartova_Observer_Act::PlayChosen() {
   Kartova_Player* const p = Current();
+  const int index = p->hand.IndexOf(chosen);
+  if (!board->model.PlayAction(index)) {
+    step = &Kartova_Observer_Act::OfferActions;  // not a card the rules let it play
+    return 0;
+  }
+  Happening played;
+  board->TakeHappening(played);
   Kartova_Card* const c = chosen;
   p->playArea.PushBack(p->hand.Remove(c));
   events.Push(std::make_unique<Kartova_Event_CardPos>(&p->playArea, kZonePlayArea));
@@ -36,11 +45,9 @@ int Kartova_Observer_Act::PlayChosen() {
   events.Push(std::make_unique<Kartova_Event_CardPos>(&p->hand, kZoneHand));  // closes the gap after the slide
   c->ShowFace();
   board->log.Played(*p, c->record.id);
-  p->actions = p->actions - 1 + c->record.actionCount;
-  p->buys += c->record.buyCount;
-  p->resource += c->record.resource;
+  p->ShowCounters(played.counters);
   // The card's draws, then its effect, run after its slide and before the next choice.
-  if (c->record.drawCount != 0) events.Push(std::make_unique<Kartova_Event_CardDraw>(p, c->record.drawCount, board));
+  if (c->record.drawCount != 0) events.Push(std::make_unique<Kartova_Event_CardDraw>(p, board));
   events.Push(CreateCardEffect(board, c->record.id, p));
   step = &Kartova_Observer_Act::OfferActions;
   return 0;
@@ -48,6 +55,8 @@ int Kartova_Observer_Act::PlayChosen() {
 
 int Kartova_Observer_Act::EndActions() {
   Kartova_Player* const p = Current();
+  Happening ended;
+  board->TakeHappening(ended);  // the play area goes to the discard pile
   events.Push(std::make_unique<Kartova_Event_CardPos>(&p->discard, kZoneDiscard));
   if (!p->playArea.Empty()) {
     board->sound.PlaySE("card_dis", 0);

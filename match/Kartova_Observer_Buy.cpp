@@ -8,7 +8,6 @@
 #include "system/Input.h"
 
 namespace {
-constexpr int kWinningPoints = 30;
 constexpr int kRefusalMs = 1500;
 }  // namespace
 
@@ -47,10 +46,12 @@ void Kartova_Observer_Buy::RefuseClickedCard() {
 int Kartova_Observer_Buy::OfferBuys() {
   Kartova_Player* const p = Current();
   pop.Update();
+  // The supply cards the rules let the player buy now, in supply order.
+  board->model.BuyOptions(kinds);
   candidates.clear();
-  if (p->buys != 0)
-    for (const auto& card : board->supply.Entries())
-      if (card->record.cost <= p->resource) candidates.push_back(card.get());
+  for (const auto& card : board->supply.Entries())
+    for (const int kind : kinds)
+      if (card->record.id == kind) candidates.push_back(card.get());
   if (p->isHuman) ShowReach();
   switch (p->controller->ChooseBuy(candidates, 1, &chosen)) {
     case 0:
@@ -69,31 +70,32 @@ int Kartova_Observer_Buy::OfferBuys() {
 
 int Kartova_Observer_Buy::BuyChosen() {
   Kartova_Player* const p = Current();
-  p->buys -= 1;
-  p->resource -= chosen->record.cost;
-  p->cardCount += 1;
-  std::unique_ptr<Kartova_Card> bought = chosen->Clone();  // the supply card itself never moves
-  Kartova_Card* const n = bought.get();
+  step = &Kartova_Observer_Buy::OfferBuys;
+  if (!board->model.Buy(chosen->record.id)) return 0;
+  Happening bought;
+  board->TakeHappening(bought);
+  p->ShowCounters(bought.counters);
+  std::unique_ptr<Kartova_Card> card = chosen->Clone();  // the supply card itself never moves
+  Kartova_Card* const n = card.get();
   board->sound.PlaySE("card_buy", 0);
   board->log.Bought(*p, n->record.id);
-  p->playArea.PushBack(std::move(bought));
+  p->playArea.PushBack(std::move(card));
   events.Push(std::make_unique<Kartova_Event_CardPos>(&p->playArea, kZonePlayArea));
   events.Push(std::make_unique<Kartova_Event_CardMove>(n, 250, 0));
-  step = &Kartova_Observer_Buy::OfferBuys;
   return 0;
 }
 
 int Kartova_Observer_Buy::UndoLastBuy() {
   Kartova_Player* const p = Current();
   step = &Kartova_Observer_Buy::OfferBuys;
-  // The action phase emptied the play area, so it holds only this turn's purchases.
-  if (p->playArea.Empty()) return 0;
-  const Kartova_Card* const last = p->playArea.Back();
-  p->buys += 1;
-  p->resource += last->record.cost;
-  p->cardCount -= 1;
+  board->model.UndoBuy();
+  Happening undone;
+  // With nothing bought there is nothing to take back, and nothing happens.
+  if (board->PeekHappening() == nullptr || board->PeekHappening()->kind != HappeningKind::kBuyUndone) return 0;
+  board->TakeHappening(undone);
+  p->ShowCounters(undone.counters);
   board->sound.PlaySE("cancel", 0);
-  board->log.BuyUndone(*p, last->record.id);
+  board->log.BuyUndone(*p, undone.card);
   p->playArea.PopBack();
   return 0;
 }
@@ -101,16 +103,22 @@ int Kartova_Observer_Buy::UndoLastBuy() {
 int Kartova_Observer_Buy::EndBuying() {
   Kartova_Player* const p = Current();
   ClearDim();
-  for (const auto& card : p->playArea.Entries())
-    if (card->record.type == kCardVictory) p->victoryPoints += card->record.victory;
-  if (p->victoryPoints >= kWinningPoints) {
+  board->model.EndBuys();
+  Happening ended;
+  board->TakeHappening(ended);  // the points bought are counted
+  p->ShowCounters(ended.counters);
+  if (board->model.Phase() == MatchPhase::kOver) {
+    Happening won;
+    board->TakeHappening(won);
     // The match ends this frame; the bought cards and the hand stay where they are.
-    won = true;
+    this->won = true;
     board->log.Won(*p, p->victoryPoints, board->players.turn);
     board->phaseBanner.handle = 0;  // no banner over the result
     step = &Kartova_Observer_Buy::Finished;
     return 1;
   }
+  Happening discarded;
+  board->TakeHappening(discarded);  // the play area and the hand go to the discard pile
   events.Push(std::make_unique<Kartova_Event_CardPos>(&p->discard, kZoneDiscard));
   if (!p->playArea.Empty() || !p->hand.Empty()) {
     board->sound.PlaySE("card_dis", 0);

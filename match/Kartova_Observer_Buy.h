@@ -26,6 +26,7 @@ class Kartova_Observer_Buy : public Kartova_Observer<Kartova_Observer_Buy> {
 
   Kartova_Card* chosen = nullptr;  // a supply card, not owned
   std::vector<Kartova_Card*> candidates;  // rebuilt each frame; kept so that costs no allocation
+  std::vector<int> kinds;                 // the kinds the rules let it buy, kept likewise
   Kartova_CardPop pop;
   Kartova_Label refusal{18};  // why a clicked supply card cannot be bought
   bool won = false;

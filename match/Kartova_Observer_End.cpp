@@ -4,11 +4,11 @@
 
 int Kartova_Observer_End::DrawNextHand() {
   Kartova_Player* const p = Current();
-  p->actions = 1;
-  p->buys = 1;
-  p->resource = 0;
+  Happening newHand;
+  board->TakeHappening(newHand);
+  p->ShowCounters(newHand.counters);
   // The next turn's resources are known, and shown, from the end of this one.
-  events.Push(std::make_unique<Kartova_Event_CardDraw>(p, Kartova_Player::kHandSize, board));
+  events.Push(std::make_unique<Kartova_Event_CardDraw>(p, board));
   step = &Kartova_Observer_End::PassTurn;
   return 0;
 }
@@ -18,12 +18,11 @@ int Kartova_Observer_End::PassTurn() {
   p->showDetail = false;
   p->showZones = false;
   p->showTurnBanner = false;
+  Happening begins;
+  board->TakeHappening(begins);  // the next player's turn
   Kartova_PlayerList& list = board->players;
-  list.current += 1;
-  if (list.current >= list.Count()) {
-    list.turn += 1;
-    list.current = 0;
-  }
+  list.current = begins.seat;
+  list.turn = begins.amount;
   Kartova_Player* const q = Current();
   q->showTurnBanner = false;
   q->showDetail = true;
@@ -34,4 +33,3 @@ int Kartova_Observer_End::PassTurn() {
   step = &Kartova_Observer_End::WaitTurnBanner;
   return 0;
 }
-

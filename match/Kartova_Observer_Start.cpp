@@ -2,11 +2,10 @@
 
 #include "cards/Kartova_Event_CardMove.h"
 #include "cards/Kartova_Event_CardPos.h"
+#include "platform/Kit.h"
+#include "system/SystemContext.h"
 
 namespace {
-
-constexpr int kStartingResources = 7;  // cards of id 0
-constexpr int kStartingVictories = 3;  // cards of id 3
 
 // The first supply card of an id: the pile new cards of that kind are copied from.
 const Kartova_Card* SupplyCard(const Kartova_CardList& supply, const int id) {
@@ -47,29 +46,33 @@ int Kartova_Observer_Start::CreatePlayers() {
 }
 
 int Kartova_Observer_Start::CreateSupply() {
-  for (int id = 0; id < 16; ++id) board->supply.PushBack(std::make_unique<Kartova_Card>(id));
+  for (int id = 0; id < CardSet::kKinds; ++id) board->supply.PushBack(std::make_unique<Kartova_Card>(id));
   board->supply.LayoutSupply();
   step = &Kartova_Observer_Start::DealStartingDecks;
   return 0;
 }
 
 int Kartova_Observer_Start::DealStartingDecks() {
-  const Kartova_Card* resource = SupplyCard(board->supply, 0);
-  const Kartova_Card* victory = SupplyCard(board->supply, 3);
-  for (const auto& player : board->players.players) {
-    const auto deal = [&](const Kartova_Card* from, const int count, const bool scores) {
-      for (int i = 0; from != nullptr && i < count; ++i) {
-        std::unique_ptr<Kartova_Card> card = from->Clone();
-        card->ShowBack();
-        player->deck.PushBack(std::move(card));
-        player->cardCount += 1;
-        if (scores) player->victoryPoints += 1;
-      }
-    };
-    deal(resource, kStartingResources, false);
-    deal(victory, kStartingVictories, true);
-    events.Push(std::make_unique<Kartova_Event_CardPos>(&player->deck, kZoneDeck));
+  board->cardSet = CardSet{};
+  for (int id = 0; id < CardSet::kKinds; ++id)
+    if (const CardRecord* r = SystemContext::Instance().cards.Find(id)) board->cardSet.Set(*r);
+  // A match nobody seeded is seeded from the clock, as the shuffle always was.
+  const uint32_t seed = board->seed.value_or(static_cast<uint32_t>(GetNowCount()));
+  board->seed.reset();
+  board->ResetModel(MatchModel(board->cardSet, board->players.Count(), seed));
+  board->model.Deal();
+  for (const auto& player : board->players.players) player->controller->Watch(&board->model);
+  for (Happening h; board->TakeHappening(h);) {
+    Kartova_Player& p = board->Seat(h.seat);
+    if (const Kartova_Card* from = SupplyCard(board->supply, h.card)) {
+      std::unique_ptr<Kartova_Card> card = from->Clone();
+      card->ShowBack();
+      p.deck.PushBack(std::move(card));
+    }
+    p.ShowCounters(h.counters);
   }
+  for (const auto& player : board->players.players)
+    events.Push(std::make_unique<Kartova_Event_CardPos>(&player->deck, kZoneDeck));
   SlideIn(Current()->deck, events, board->sound);
   HoldOnLast();  // the phase waits for the longest slide
   step = &Kartova_Observer_Start::DrawFirstHands;
@@ -77,18 +80,20 @@ int Kartova_Observer_Start::DealStartingDecks() {
 }
 
 int Kartova_Observer_Start::DrawFirstHands() {
-  for (const auto& player : board->players.players) {
-    player->deck.Shuffle();
-    player->actions = 1;
-    player->buys = 1;
-    player->resource = 0;
-    for (int i = 0; i < Kartova_Player::kHandSize && !player->deck.Empty(); ++i) {
-      Kartova_Card* const card = player->deck.Front();
-      player->hand.PushBack(player->deck.PopFront());
-      if (card->record.type == kCardResource) player->resource += card->record.resource;
-      card->ShowFace();
+  board->model.DrawFirstHands();
+  // Every seat's deck is shuffled and its first hand drawn; the first turn's beginning is left
+  // for the banner.
+  for (const Happening* next; (next = board->PeekHappening()) != nullptr && next->kind != HappeningKind::kTurnBegins;) {
+    Happening h;
+    board->TakeHappening(h);
+    Kartova_Player& p = board->Seat(h.seat);
+    if (h.kind == HappeningKind::kDrew) {
+      std::unique_ptr<Kartova_Card> card = p.deck.TakeKind(h.card);
+      if (card != nullptr) card->ShowFace();
+      p.hand.PushBack(std::move(card));
     }
-    events.Push(std::make_unique<Kartova_Event_CardPos>(&player->hand, kZoneHand));
+    p.ShowCounters(h.counters);
+    if (h.kind == HappeningKind::kDrawDone) events.Push(std::make_unique<Kartova_Event_CardPos>(&p.hand, kZoneHand));
   }
   Kartova_Player* const first = Current();
   events.Push(std::make_unique<Kartova_Event_CardPos>(&first->hand, kZoneHand));
@@ -99,9 +104,10 @@ int Kartova_Observer_Start::DrawFirstHands() {
 }
 
 int Kartova_Observer_Start::ShowTurnBanner() {
+  Happening h;
+  board->TakeHappening(h);  // the first turn begins
   Current()->showTurnBanner = true;
   board->log.TurnBegins(board->players.turn, *Current());
   step = &Kartova_Observer_Start::WaitTurnBanner;
   return 0;
 }
-

@@ -6,6 +6,7 @@
 #include "cards/Kartova_AI_User.h"
 #include "match/CharacterName.h"
 #include "match/RivalPace.h"
+#include "platform/Kit.h"
 #include "system/Input.h"
 #include "system/SystemContext.h"
 
@@ -23,7 +24,9 @@ void Kartova_Player::SetController(const int characterId, const int level) {
     controller = std::make_unique<Kartova_AI_User>();
     isHuman = true;
   } else {
-    controller = std::make_unique<Kartova_AI_CPU>(characterId, level, this);
+    // Each rival's chances are its own, drawn from the kit's generator as the match is set.
+    const uint32_t seed = static_cast<uint32_t>(GetRand(32767)) << 15 ^ static_cast<uint32_t>(GetRand(32767));
+    controller = std::make_unique<Kartova_AI_CPU>(characterId, level, seed);
     isHuman = false;
   }
   SetupPictures(characterId);
@@ -59,6 +62,14 @@ void Kartova_Player::LayoutCompact() {
   handIcons.pos = {position.x + 156, position.y + 105};
   vpScore.pos = {position.x + 231, position.y + 14};
   cardCountScore.pos = {position.x + 231, position.y + 55};
+}
+
+void Kartova_Player::ShowCounters(const SeatCounters& c) {
+  actions = c.actions;
+  buys = c.buys;
+  resource = c.resource;
+  victoryPoints = c.points;
+  cardCount = c.owned;
 }
 
 Kartova_CardList& Kartova_Player::Zone(const ZoneLayout layout) {

@@ -10,6 +10,7 @@
 #include "cards/Kartova_ObjBase.h"
 #include "match/Kartova_CardList.h"
 #include "match/Kartova_Score.h"
+#include "rules/Happening.h"
 
 class Kartova_Player : public Kartova_ObjBase {
  public:
@@ -29,6 +30,8 @@ class Kartova_Player : public Kartova_ObjBase {
   void SetupPictures(int characterId);
   // Places the compact panel's parts from position.
   void LayoutCompact();
+  // The panel shows the counters of the rules as they stand after a happening.
+  void ShowCounters(const SeatCounters& counters);
   // The zone of a layout number.
   Kartova_CardList& Zone(ZoneLayout layout);
 
@@ -47,6 +50,7 @@ class Kartova_Player : public Kartova_ObjBase {
   bool showZones = false;
   bool showTurnBanner = false;
   int turnBannerStartMs = 0;
+  // The counters as the panel shows them: the rules' counters as of the last happening shown.
   int resource = 0;
   int victoryPoints = 0;
   int actions = 0;

@@ -20,6 +20,7 @@
 #include "novel/Scene_Novel.h"
 #include "platform/Kit.h"
 #include "platform/TestDriver.h"
+#include "rules/MatchFile.h"
 #include "support/RealData.h"
 #include "support/StoryInput.h"
 #include "support/TestEnvironment.h"
@@ -162,17 +163,32 @@ void ToHumanBuying(Game& game) {
 
 // The human's second hand is stacked to hold an obstruction and another action card, so the
 // action phase waits for the human.
-void ToHumanActing(Game& game) {
-  ToHumanBuying(game);
+// The human's next hand is dealt from these five cards, on the table and in the rules alike.
+void RigNextHand(Game& game) {
   Kartova_Player& human = Human(game);
   ASSERT_EQ(human.deck.Count(), 5);
+  constexpr int kNextHand[] = {kObstructOne, 6, 0, 0, 3};
   human.deck.Clear();
-  for (const int id : {kObstructOne, 6, 0, 0, 3}) {
+  for (const int id : kNextHand) {
     auto card = std::make_unique<Kartova_Card>(id);
     card->ShowBack();
     human.deck.PushBack(std::move(card));
   }
   human.deck.LayoutZone(kZoneDeck);
+  Kartova_Board& board = *CardGame(game)->Board();
+  std::string text = MatchFile::Write(board.model);
+  // The human's deck is the first deck line; the rules draw from its end.
+  const size_t from = text.find("\ndeck") + 1;
+  const size_t to = text.find('\n', from);
+  text.replace(from, to - from, "deck 3 0 0 6 " + std::to_string(kObstructOne));
+  MatchModel rigged;
+  ASSERT_EQ(MatchFile::Read(text, board.cardSet, rigged), "");
+  board.ResetModel(rigged);
+}
+
+void ToHumanActing(Game& game) {
+  ToHumanBuying(game);
+  RigNextHand(game);
   Click(game, 50, 585);  // pass: no purchase
   testdriver::SetKey(testsupport::kLeftCtrl, true);
   ASSERT_TRUE(game.RunUntil([&] { return HumanIn<Kartova_Observer_Act>(game); }, 20000));

@@ -25,10 +25,24 @@ class CardEffectsTest : public ::testing::Test {
     t.board->matchStarted = true;
   }
   Kartova_Player& P(const int i) { return *t.board->players.players[static_cast<size_t>(i)]; }
-  // Plays the effect of cardId for player i to its end; the frames it took (-1 if it never ended).
-  int Run(const int cardId, const int i) {
-    EventQueue q;
-    q.Push(CreateCardEffect(t.board.get(), cardId, &P(i)));
+  // Player i plays cardId (put in front of its hand) by the rules, as the action phase would,
+  // and the effect is queued for the table to show.
+  void Begin(const int cardId, const int i) {
+    Kartova_Player& p = P(i);
+    t.board->players.current = i;
+    std::vector<int> hand = Ids(p.hand);
+    hand.insert(hand.begin(), cardId);
+    t.SetZone(p, kZoneHand, hand);
+    t.Sync(Ask::kAction);
+    ASSERT_TRUE(t.board->model.PlayAction(0));
+    Happening played;
+    t.board->TakeHappening(played);
+    p.playArea.PushBack(p.hand.TakeAt(0));
+    q.Clear();
+    q.Push(CreateCardEffect(t.board.get(), cardId, &p));
+  }
+  // Shows the effect to its end; the frames it took (-1 if it never ended).
+  int Finish() {
     for (int frame = 1; frame < 400; ++frame) {
       t.Frame();
       const int r = q.Run();
@@ -37,6 +51,10 @@ class CardEffectsTest : public ::testing::Test {
     }
     return -1;
   }
+  int Run(const int cardId, const int i) {
+    Begin(cardId, i);
+    return Finish();
+  }
   int Plays(const std::string& key) const {
     int n = 0;
     for (const auto& r : testdriver::Sounds())
@@ -44,6 +62,7 @@ class CardEffectsTest : public ::testing::Test {
     return n;
   }
   TableFixture t;
+  EventQueue q;
 };
 
 TEST_F(CardEffectsTest, RankDrawGivesOneMoreForEveryPlayerAhead) {
@@ -93,7 +112,7 @@ TEST_F(CardEffectsTest, ResUpTradesAResourceCardForTheNextKind) {
 
   // A computer upgrades the earliest resource card its shopping list names.
   Kartova_Player& cpu = P(1);
-  static_cast<Kartova_AI_CPU*>(cpu.controller.get())->buyList = {5, 0};
+  static_cast<Kartova_AI_CPU*>(cpu.controller.get())->policy.buyList = {5, 0};
   t.SetZone(cpu, kZoneHand, {3, 0, 1});
   t.SetZone(cpu, kZoneDiscard, {});
   cpu.resource = 3;
@@ -134,8 +153,7 @@ TEST_F(CardEffectsTest, ObstructOneEmptiesAShortHandAndObstructResDrawTakesAReso
   Seat({{4, 0}});
   // The human plays 13 against the computer: the target is clicked on its panel.
   t.SetZone(P(1), kZoneHand, {0, 3});
-  EventQueue q;
-  q.Push(CreateCardEffect(t.board.get(), 13, &P(0)));
+  Begin(13, 0);
   t.Frame();
   q.Run();
   t.board->Draw();
@@ -145,12 +163,8 @@ TEST_F(CardEffectsTest, ObstructOneEmptiesAShortHandAndObstructResDrawTakesAReso
   t.Frame();
   q.Run();
   testdriver::SetMouseButtons(0);
-  int frames = 0;
-  do {
-    t.Frame();
-    ++frames;
-  } while (q.Run() != 1 && frames < 200);
-  EXPECT_TRUE(P(1).hand.Empty());  // both discarded; the third choice finds the hand empty
+  EXPECT_GT(Finish(), 0);
+  EXPECT_TRUE(P(1).hand.Empty());  // both discarded; the third loss finds the hand empty
   EXPECT_EQ(Ids(P(1).discard).size(), 2u);
 
   // Card 15 against a hand without resource cards takes nothing.

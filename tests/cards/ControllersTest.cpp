@@ -1,11 +1,9 @@
-// The human's mouse controller and the computer's list controller.
+// The human's mouse controller.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <tuple>
 #include <vector>
 
-#include "cards/Kartova_AI_CPU.h"
 #include "cards/Kartova_AI_User.h"
 #include "platform/Kit.h"
 #include "platform/TestDriver.h"
@@ -106,123 +104,6 @@ TEST_F(HumanControllerTest, ATargetIsChosenStrictlyInsideItsPanel) {
     t.Frame();
     EXPECT_EQ(user->ChooseTarget(others, 1, &chosen), 0);
     EXPECT_EQ(chosen, c.expected < 0 ? nullptr : others[static_cast<size_t>(c.expected)]) << c.x << "," << c.y;
-  }
-}
-
-TEST(ComputerController, FollowsItsListsAndChance) {
-  TableFixture t(testsupport::kTestCards,
-                 "1,0,ACT,12,6\r\n1,0,BUY,5,1,1\r\n1,1,BUY,9\r\n1,1,BUY,4,0\r\n");
-  t.Deal();
-  t.SetZone(*t.board->players.players[0], kZoneHand, {6, 12, 1, 5, 0});
-  const std::vector<Kartova_Card*> hand = Pointers(t.board->players.players[0]->hand);
-  Kartova_Card* out = nullptr;
-
-  Kartova_AI_CPU cpu(1, 0);
-  // Action preference: the best card of the list that it holds.
-  EXPECT_EQ(cpu.ChooseAction(hand, 1, &out), 0);
-  EXPECT_EQ(out->record.id, 12);
-  EXPECT_EQ(cpu.ChooseAction({hand[0]}, 1, &out), 0);
-  EXPECT_EQ(out->record.id, 6);
-  EXPECT_EQ(cpu.ChooseAction({hand[2]}, 1, &out), 1);  // nothing it wants
-  EXPECT_EQ(out, nullptr);
-  // The shopping list: the earliest entry among the candidates is bought and used up.
-  EXPECT_EQ(cpu.ChooseBuy({hand[2], hand[4]}, 1, &out), 0);  // cards 1 and 0 offered
-  EXPECT_EQ(out->record.id, 1);
-  EXPECT_EQ(cpu.buyList, (std::vector<int>{5, 1}));
-  EXPECT_EQ(cpu.ChooseUpgrade({hand[4]}, 1, &out), 1);  // no entry names card 0
-  EXPECT_EQ(cpu.ChooseBuy({}, 1, &out), 1);
-
-  // A later line of the same key and kind replaced the list; a missing key gives empty lists.
-  EXPECT_EQ(Kartova_AI_CPU(1, 1).buyList, (std::vector<int>{4, 0}));
-  EXPECT_TRUE(Kartova_AI_CPU(5, 2).actList.empty());
-
-  // Discards and targets by GetRand: every candidate comes up, in the order the seed gives.
-  testdriver::SeedRand(3);
-  std::vector<int> seen(5, 0);
-  for (int i = 0; i < 200; ++i) {
-    ASSERT_EQ(cpu.ChooseDiscard(hand, 0, &out), 0);
-    ++seen[static_cast<size_t>(std::find(hand.begin(), hand.end(), out) - hand.begin())];
-  }
-  for (const int n : seen) EXPECT_GT(n, 20);
-  testdriver::SeedRand(3);
-  std::vector<Kartova_Card*> again;
-  for (int i = 0; i < 5; ++i) {
-    cpu.ChooseDiscard(hand, 0, &out);
-    again.push_back(out);
-  }
-  testdriver::SeedRand(3);
-  for (int i = 0; i < 5; ++i) {
-    cpu.ChooseDiscard(hand, 0, &out);
-    EXPECT_EQ(out, again[static_cast<size_t>(i)]);
-  }
-  EXPECT_EQ(cpu.ChooseDiscard({}, 0, &out), 1);
-  EXPECT_EQ(cpu.ChooseAction(hand, 7, &out), 1);  // an unknown mode chooses nothing
-  Kartova_Player* target = nullptr;
-  EXPECT_EQ(cpu.ChooseTarget({}, 1, &target), 1);
-}
-
-}  // namespace
-
-namespace {
-
-// The rule lines of the rival table, each on a small table: what the rival buys or obstructs
-// with the rule and without it. Supply kinds offered: 3 (1 point, cost 2), 4 (3 points, cost 5),
-// 5 (6 points, cost 8) and 1 (silver); the shopping list wants silver first.
-TEST(ComputerController, RuleLinesBuyVictoryCardsFirstAndObstructTheLeader) {
-  TableFixture t(testsupport::kTestCards,
-                 "1,0,BUY,1,1\r\n"
-                 "1,1,BUY,1,1\r\n1,1,FINISH\r\n"
-                 "1,2,BUY,1,1\r\n1,2,GREEN,20\r\n"
-                 "2,0,BUY,1,1\r\n2,0,LEADER\r\n"
-                 "2,1,BUY,1,1\r\n2,1,GREEN,200\r\n2,1,FINISH,3\r\n2,1,PASS\r\n");
-  t.Deal({{2, 0}, {3, 0}});
-  Kartova_Player& self = *t.board->players.players[0];
-  std::vector<Kartova_Card*> offered;
-  for (const auto& c : t.board->supply.Entries())
-    if (c->record.id == 1 || (c->record.id >= 3 && c->record.id <= 5)) offered.push_back(c.get());
-  const struct {
-    int character, level;
-    int points;                    // the rival's points before this turn
-    std::vector<int> boughtBefore; // cards bought earlier this turn (in the play area)
-    int expected;                  // the card bought
-  } cases[] = {
-      {1, 0, 29, {}, 1},      // no rule: the list
-      {1, 1, 28, {}, 4},      // FINISH: the cheapest card that reaches 30 (3 points, not 6)
-      {1, 1, 24, {}, 5},      // FINISH: only the crown reaches 30
-      {1, 1, 23, {}, 1},      // FINISH: nothing reaches 30, the list
-      {1, 1, 26, {4}, 3},     // FINISH counts this turn's purchases: 26 + 3 + 1
-      {1, 2, 19, {}, 1},      // GREEN,20: below 20, the list
-      {1, 2, 20, {}, 5},      // GREEN,20: from 20 on the card worth most
-      {1, 2, 17, {4}, 5},     // GREEN counts this turn's purchases
-      {2, 1, 29, {}, 1},      // bad or unknown rule lines are ignored
-  };
-  for (const auto& c : cases) {
-    self.victoryPoints = c.points;
-    t.SetZone(self, kZonePlayArea, c.boughtBefore);
-    Kartova_AI_CPU cpu(c.character, c.level, &self);
-    Kartova_Card* out = nullptr;
-    ASSERT_EQ(cpu.ChooseBuy(offered, 1, &out), 0) << c.character << ":" << c.level << " at " << c.points;
-    EXPECT_EQ(out->record.id, c.expected) << c.character << ":" << c.level << " at " << c.points;
-  }
-  // Without an owner the rules have nothing to read: the list decides.
-  Kartova_AI_CPU ownerless(1, 1);
-  Kartova_Card* out = nullptr;
-  self.victoryPoints = 29;
-  ASSERT_EQ(ownerless.ChooseBuy(offered, 1, &out), 0);
-  EXPECT_EQ(out->record.id, 1);
-
-  // LEADER: the player with the most points, the first of them when tied; no GetRand drawn.
-  Kartova_Player& a = *t.board->players.players[1];
-  Kartova_Player& b = *t.board->players.players[2];
-  const std::vector<Kartova_Player*> others = {&a, &b};
-  Kartova_AI_CPU leader(2, 0, &self);
-  Kartova_Player* target = nullptr;
-  for (const auto& [pointsA, pointsB, expected] :
-       {std::tuple{10, 12, &b}, std::tuple{12, 10, &a}, std::tuple{11, 11, &a}}) {
-    a.victoryPoints = pointsA;
-    b.victoryPoints = pointsB;
-    EXPECT_EQ(leader.ChooseTarget(others, 1, &target), 0);
-    EXPECT_EQ(target, expected) << pointsA << " against " << pointsB;
   }
 }
 

@@ -123,10 +123,15 @@ class CardDrawTest : public ::testing::Test {
     t.Deal();
     p = t.board->players.players[0].get();
   }
-  // Runs the draw to its end; the frames it took.
-  int RunDraw(const int count) {
+  // The rules end the buy phase with an empty hand and draw the next one; the draw is shown to
+  // its end. The frames it took.
+  int RunDraw() {
+    t.Sync(Ask::kBuy);
+    t.board->model.EndBuys();
+    Happening h;
+    for (int i = 0; i < 3; ++i) t.board->TakeHappening(h);  // the buy phase's end and the new hand's counters
     EventQueue q;
-    q.Push(std::make_unique<Kartova_Event_CardDraw>(p, count, t.board.get()));
+    q.Push(std::make_unique<Kartova_Event_CardDraw>(p, t.board.get()));
     int frames = 0;
     do {
       t.Frame();
@@ -148,7 +153,7 @@ TEST_F(CardDrawTest, ReshufflesTheDiscardPileWhenTheDeckRunsOut) {
   t.SetZone(*p, kZoneDeck, {1, 3});
   t.SetZone(*p, kZoneDiscard, {0, 0, 2, 4});
   p->resource = 0;
-  RunDraw(5);
+  RunDraw();
   EXPECT_EQ(p->hand.Count(), 5);
   EXPECT_EQ(p->deck.Count(), 1);
   EXPECT_EQ(p->discard.Count(), 0);
@@ -171,15 +176,15 @@ TEST_F(CardDrawTest, ReshufflesTheDiscardPileWhenTheDeckRunsOut) {
 TEST_F(CardDrawTest, AnEmptyDiscardPileEndsTheDrawEarly) {
   t.SetZone(*p, kZoneDeck, {0, 3});
   t.SetZone(*p, kZoneDiscard, {});
-  RunDraw(5);
+  RunDraw();
   EXPECT_EQ(Ids(p->hand), (std::vector<int>{0, 3}));
   EXPECT_TRUE(p->deck.Empty());
 }
 
 TEST_F(CardDrawTest, ThreeCardsSlideTogetherWithSoundsFiftyMillisecondsApart) {
-  t.SetZone(*p, kZoneDeck, {3, 3, 3, 3});
+  t.SetZone(*p, kZoneDeck, {3, 3, 3});
   const int t0 = NowMs();
-  const int frames = RunDraw(3);
+  const int frames = RunDraw();
   // The 320 ms slide holds the queue; the draw finishes on a later frame.
   EXPECT_GE(frames * 16, 320);
   EXPECT_LE(frames * 16, 320 + 6 * 16);

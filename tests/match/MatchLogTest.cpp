@@ -84,6 +84,7 @@ TEST_F(MatchLogTest, ARivalTurnWithAnObstructionIsLoggedAndTickedAsItHappens) {
     view.DrawOnTable(*t.board);
     return TextDrawn(text);
   };
+  t.Sync(Ask::kAction);
   Kartova_Observer_Act act(t.board.get());
   ASSERT_GT(RunPhase(t, act), 0);
   // The ticker shows the rival's latest doing while its turn runs.
@@ -226,6 +227,7 @@ TEST_F(MatchLogTest, TheSummaryAfterAWonMatchAndTheRecordItAddsTo) {
   human.victoryPoints = 27;
   human.resource = 5;
   t.SetZone(human, kZoneHand, {});
+  t.Sync(Ask::kBuy);
   // The human buys 花かご (3 points) and passes, reaching 30.
   Kartova_Observer_Buy buy(t.board.get());
   testdriver::SetMouse(335 + 10, 40 + 10);

@@ -167,6 +167,7 @@ TEST_F(TurnTest, ActionsAddUpAndTheLastActionEndsThePhase) {
   t.SetZone(*p, kZoneHand, {6, 7, 0, 0});
   t.SetZone(*p, kZoneDeck, {0, 0, 3});
   p->resource = 2;
+  t.Sync(Ask::kAction);
   Kartova_Observer_Act act(t.board.get());
   // Play card 6 (+1 card, +2 actions), then 7 (+2 resources, +1 buy), then pass.
   ClickIn(t, act, 200, 550);
@@ -195,6 +196,7 @@ TEST_F(TurnTest, ActionsAddUpAndTheLastActionEndsThePhase) {
 
 TEST_F(TurnTest, NoActionCardInHandPassesStraightOn) {
   t.SetZone(*p, kZoneHand, {0, 0, 3});
+  t.Sync(Ask::kAction);
   Kartova_Observer_Act act(t.board.get());
   const int discards = SoundsOf("card_dis");
   EXPECT_GT(RunPhase(t, act), 0);
@@ -206,13 +208,14 @@ TEST_F(TurnTest, BuyingUndoingAndWinningAtThirty) {
   p->resource = 6;
   p->buys = 2;
   p->victoryPoints = 26;
+  t.Sync(Ask::kBuy);
   Kartova_Observer_Buy buy(t.board.get());
   // Card 4 (cost 5, 3 points) at (335, 40), then nothing affordable but card 0 and 1? Buy 0.
   ClickIn(t, buy, 350, 60);
   for (int i = 0; i < 30; ++i) RunPhase(t, buy, 1);
   EXPECT_EQ(p->resource, 1);
   EXPECT_EQ(p->buys, 1);
-  EXPECT_EQ(p->cardCount, 11);
+  EXPECT_EQ(p->cardCount, 14);  // ten dealt, three in hand and the purchase
   ClickIn(t, buy, 70, 60);  // card 0, cost 0
   for (int i = 0; i < 30; ++i) RunPhase(t, buy, 1);
   EXPECT_EQ(Ids(p->playArea), (std::vector<int>{4, 0}));
@@ -227,7 +230,7 @@ TEST_F(TurnTest, BuyingUndoingAndWinningAtThirty) {
   EXPECT_TRUE(p->playArea.Empty());
   EXPECT_EQ(p->resource, 6);
   EXPECT_EQ(p->buys, 2);
-  EXPECT_EQ(p->cardCount, 10);
+  EXPECT_EQ(p->cardCount, 13);
   t.Frame();
   EXPECT_EQ(SoundsOf("cancel"), 2);
   // 26 + 3 = 29: no win. Buy card 4 again and pass.
@@ -247,6 +250,7 @@ TEST_F(TurnTest, AShortBackSpacePressUndoesOnePurchase) {
   t.SetZone(*p, kZoneHand, {0, 1, 2});
   p->resource = 6;
   p->buys = 2;
+  t.Sync(Ask::kBuy);
   Kartova_Observer_Buy buy(t.board.get());
   for (const int x : {70, 70}) {  // card 0, cost 0, twice
     ClickIn(t, buy, x, 60);
@@ -265,6 +269,7 @@ TEST_F(TurnTest, ThirtyPointsWinAtTheEndOfTheBuyPhase) {
   p->victoryPoints = 27;
   p->resource = 5;
   t.SetZone(*p, kZoneHand, {1, 1, 0});
+  t.Sync(Ask::kBuy);
   Kartova_Observer_Buy buy(t.board.get());
   ClickIn(t, buy, 350, 60);
   for (int i = 0; i < 30; ++i) RunPhase(t, buy, 1);
@@ -282,6 +287,11 @@ TEST_F(TurnTest, TheEndPhaseDrawsTheNextHandAndWrapsTheTurn) {
   t.SetZone(*last, kZoneDeck, {0, 0});
   t.SetZone(*last, kZoneDiscard, {0, 3, 3, 3, 3, 0});
   last->resource = 9;
+  // The last player ended its buy phase: the rules draw its next hand and pass the turn.
+  t.Sync(Ask::kBuy);
+  t.board->model.EndBuys();
+  Happening h;
+  for (int i = 0; i < 2; ++i) t.board->TakeHappening(h);  // the buy phase's end, shown by the buy phase
   Kartova_Observer_End end(t.board.get());
   EXPECT_GT(RunPhase(t, end), 0);
   EXPECT_EQ(last->hand.Count(), 5);

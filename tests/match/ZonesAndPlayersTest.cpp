@@ -6,7 +6,6 @@
 
 #include "match/Kartova_CardList.h"
 #include "match/Kartova_Score.h"
-#include "match/ShuffleRandom.h"
 #include "platform/TestDriver.h"
 #include "support/TableFixture.h"
 #include "system/SystemContext.h"
@@ -87,24 +86,6 @@ TEST(CardZones, OwnsItsCardsAndDeletesThemFromTheBack) {
     list.PushBack(std::move(taken));
   }
   EXPECT_EQ(gDeleted, (std::vector<int>{4, 5, 3}));
-}
-
-TEST(CardZones, ShuffleSeedsOnceFromTheClockAndNeverForOneCard) {
-  TableFixture t;
-  testdriver::SetClock(4242);
-  Kartova_CardList one = Cards({7});
-  one.Shuffle();
-  EXPECT_FALSE(ShuffleRandom::Seeded());  // one card draws no number
-  std::vector<int> ids;
-  for (int id = 0; id < 16; ++id) ids.push_back(id);
-  Kartova_CardList a = Cards(ids);
-  a.Shuffle();
-  EXPECT_TRUE(ShuffleRandom::Seeded());
-  EXPECT_NE(testsupport::Ids(a), ids);
-  ShuffleRandom::Seed(4242);  // another run started at the same clock
-  Kartova_CardList b = Cards(ids);
-  b.Shuffle();
-  EXPECT_EQ(testsupport::Ids(a), testsupport::Ids(b));
 }
 
 TEST(Scores, DigitsWithLeadingZerosDroppedHighDigitsAndTruncatedPositions) {

@@ -1,7 +1,6 @@
 #include "support/ProcessReset.h"
 
 #include "match/RivalPace.h"
-#include "match/ShuffleRandom.h"
 #include "platform/TestDriver.h"
 #include "save/SaveData.h"
 #include "system/SystemContext.h"
@@ -14,7 +13,5 @@ void ProcessReset::Run() {
   SaveData::path = SaveData::kDefaultPath;
   for (uint8_t& flag : SaveData::flags) flag = 0;
   SaveData::writeFault.clear();
-  ShuffleRandom::seeded = false;
-  ShuffleRandom::state = 1;
   rivalpace::SetRivalTurn(false);
 }

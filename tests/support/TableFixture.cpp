@@ -1,8 +1,11 @@
 #include "support/TableFixture.h"
 
 #include <filesystem>
+#include <sstream>
+#include <stdexcept>
 
 #include "platform/TestDriver.h"
+#include "rules/MatchFile.h"
 #include "system/SystemContext.h"
 
 namespace testsupport {
@@ -69,6 +72,35 @@ void TableFixture::SetZone(Kartova_Player& p, const ZoneLayout zone, const std::
     list.PushBack(std::move(card));
   }
   list.LayoutZone(zone);
+}
+
+void TableFixture::Sync(const Ask ask, const int effectCard) {
+  Kartova_Board& b = *board;
+  b.cardSet = CardSet{};
+  for (int id = 0; id < CardSet::kKinds; ++id)
+    if (const CardRecord* r = SystemContext::Instance().cards.Find(id)) b.cardSet.Set(*r);
+  std::ostringstream text;
+  text << MatchFile::kHeader << "\nmatch " << b.players.Count() << ' ' << b.players.current << ' ' << b.players.turn << ' '
+       << (ask == Ask::kBuy ? 1 : 0) << ' ' << static_cast<int>(ask) << " -1 " << effectCard << "\nrandom 7 11\n";
+  for (const auto& p : b.players.players) {
+    p->cardCount = p->deck.Count() + p->hand.Count() + p->playArea.Count() + p->discard.Count();
+    text << "seat " << p->actions << ' ' << p->buys << ' ' << p->resource << ' ' << p->victoryPoints << ' '
+         << p->cardCount << "\ndeck";
+    // The rules draw from the deck's end.
+    std::vector<int> deck = Ids(p->deck);
+    for (auto it = deck.rbegin(); it != deck.rend(); ++it) text << ' ' << *it;
+    for (const auto& [name, zone] : {std::pair{"\nhand", &p->hand}, std::pair{"\nplay", &p->playArea},
+                                     std::pair{"\ndiscard", &p->discard}}) {
+      text << name;
+      for (const int id : Ids(*zone)) text << ' ' << id;
+    }
+    text << '\n';
+  }
+  MatchModel m;
+  const std::string why = MatchFile::Read(text.str(), b.cardSet, m);
+  if (!why.empty()) throw std::runtime_error("the table is no match the rules can play: " + why);
+  b.ResetModel(std::move(m));
+  for (const auto& p : b.players.players) p->controller->Watch(&b.model);
 }
 
 int RunPhase(TableFixture& t, PhaseBase& phase, const int limit) {

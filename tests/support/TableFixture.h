@@ -8,6 +8,7 @@
 
 #include "match/Kartova_Board.h"
 #include "match/PhaseBase.h"
+#include "rules/MatchModel.h"
 #include "support/IdleScene.h"
 #include "support/TestEnvironment.h"
 
@@ -29,6 +30,10 @@ class TableFixture {
   void Deal(const std::vector<std::pair<int, int>>& opponents = {});
   // Gives a player exactly these cards in this zone (new cards, face up), replacing what it had.
   void SetZone(Kartova_Player& p, ZoneLayout zone, const std::vector<int>& ids);
+  // Makes the rules' match what the table shows (zones, counters, whose turn), waiting for
+  // ask, so that a test set up on the table plays on from there. A deck's front card is drawn
+  // first, as the table lists it.
+  void Sync(Ask ask, int effectCard = -1);
   // One frame: the clock advances, input is read, then board and queue are left to the test.
   void Frame(int advanceMs = 16) { game->Frame(advanceMs); }
 
