@@ -18,7 +18,5 @@ class AiTable : public TableLoader {
   void ParseLine(const std::string& line) override;
 
  private:
-  // The largest character and level a line may name.
-  static constexpr int kMaxKeyPart = 99;
   std::map<int, AiProfile> profiles;
 };

@@ -5,14 +5,15 @@
 #include <string>
 
 #include "rules/CardRecord.h"
+#include "rules/TableLines.h"
 #include "cards/TableLoader.h"
 
 class CardTable : public TableLoader {
  public:
   // A count (cost, resource, victory, drawCount, actionCount, buyCount) outside this range is
   // reported and read as the nearer end.
-  static constexpr int kMinCount = 0;
-  static constexpr int kMaxCount = 999;
+  static constexpr int kMinCount = kMinCardCount;
+  static constexpr int kMaxCount = kMaxCardCount;
   // The match uses cards 0 to 15: a table lacking one is reported once it is read.
   static constexpr int kNeededCards = 16;
 

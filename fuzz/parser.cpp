@@ -9,7 +9,7 @@
 #include "novel/ScriptLines.h"
 #include "novel/ScriptParser.h"
 #include "novel/TagArgs.h"
-#include "system/IntField.h"
+#include "rules/IntField.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "system/IntField.h"
+#include "rules/IntField.h"
 
 namespace {
 

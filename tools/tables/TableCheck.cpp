@@ -5,8 +5,8 @@
 
 #include "TableText.h"
 #include "rules/AiRule.h"
-#include "cards/SplitFields.h"
-#include "system/IntField.h"
+#include "rules/SplitFields.h"
+#include "rules/IntField.h"
 
 namespace {
 

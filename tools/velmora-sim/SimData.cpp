@@ -4,26 +4,17 @@
 
 #include <climits>
 #include <filesystem>
-#include <fstream>
+#include <map>
 #include <set>
 #include <system_error>
 
 #include "TableCheck.h"
 #include "TableText.h"
-#include "cards/TableLoader.h"
-#include "platform/Kit.h"
-#include "system/SystemContext.h"
+#include "rules/TableLines.h"
 
 namespace {
 
 constexpr int kSupplyKinds = 16;
-// Loading waits for the kit's asynchronous opens a frame at a time; a file still not open
-// after this many frames is taken as unreadable.
-constexpr int kLoadFrameLimit = 1000;
-// Where WriteSimTables puts the tables, below the working folder.
-constexpr const char* kCardsFile = "tables-cd.csv";
-constexpr const char* kRivalsFile = "tables-ai.csv";
-constexpr const char* kListsFile = "tables-lists.csv";
 
 bool IsFolder(const std::filesystem::path& path) {
   std::error_code error;
@@ -49,20 +40,20 @@ void Note(const std::string& path, const std::vector<TableFinding>& findings, st
     if (f.unreadable) notes.push_back(path + ":" + std::to_string(f.line) + ": " + f.message);
 }
 
-// Opens one table from a path in the working folder; the loaders read it over several frames.
-std::string BeginTable(TableLoader& table, const char* file) {
-  const std::string path = (std::filesystem::current_path() / file).string();
-  table.Begin(path.c_str());
-  if (table.Handle() == 0) return "cannot open " + path;
-  return "";
-}
-
-std::string FinishLoading(SystemContext& context) {
-  for (int frame = 0; context.StepLoaders() == 1 || GetASyncLoadNum() != 0; ++frame) {
-    if (frame == kLoadFrameLimit) return "the tables never finished loading";
-    ScreenFlip();  // the kit's asynchronous opens advance by frames
+// Hands every line of a table in the game's form to take, split as the game's loaders split
+// it: at CR LF, a line of 255 bytes or more in pieces, comment lines left out.
+template <typename Take>
+void EachLine(const std::string& text, Take&& take) {
+  constexpr size_t kPiece = 255;
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t end = text.find("\r\n", at);
+    const size_t lineEnd = end == std::string::npos ? text.size() : end;
+    const size_t pieceEnd = lineEnd - at > kPiece ? at + kPiece : lineEnd;
+    const std::string line = text.substr(at, pieceEnd - at);
+    at = pieceEnd == lineEnd ? (end == std::string::npos ? text.size() : end + 2) : pieceEnd;
+    if (line.compare(0, 2, "//") != 0) take(line);
   }
-  return "";
 }
 
 }  // namespace
@@ -97,32 +88,29 @@ std::string ReadSimTables(const std::string& folder, const std::string& listsFil
   return "";
 }
 
-std::string WriteSimTables(const SimTables& tables) {
-  for (const auto& [file, text] : {std::pair<const char*, const std::string*>{kCardsFile, &tables.cards},
-                                   {kRivalsFile, &tables.rivals}, {kListsFile, &tables.lists}}) {
-    std::ofstream out(file, std::ios::binary);
-    out << *text;
-    if (!out) return std::string("cannot write ") + file + " in the working folder";
-  }
-  return "";
-}
-
-std::string LoadSimTables(const bool withLists, const std::vector<SeatChoice>& players) {
-  SystemContext& context = SystemContext::Instance();
-  std::string problem = BeginTable(context.cards, kCardsFile);
-  if (problem.empty()) problem = BeginTable(context.ai, kRivalsFile);
-  if (problem.empty()) problem = FinishLoading(context);
-  // The lists go through the same loader after the table, so their lines replace its lines.
-  if (problem.empty() && withLists) problem = BeginTable(context.ai, kListsFile);
-  if (problem.empty() && withLists) problem = FinishLoading(context);
-  if (!problem.empty()) return problem;
+std::string LoadSimTables(const SimTables& tables, const std::vector<SeatChoice>& players, CardSet& cards,
+                          std::vector<AiProfile>& profiles) {
+  // Faults were reported when the tables were read; here only what the lines define counts.
+  std::vector<std::string> faults;
+  std::set<int> defined;
+  EachLine(tables.cards, [&](const std::string& line) {
+    CardRecord record;
+    std::string name;
+    // The first line for an id wins, as in the game.
+    if (ParseCardLine(line, record, name, faults) && defined.insert(record.id).second) cards.Set(record);
+  });
   for (int id = 0; id < kSupplyKinds; ++id)
-    if (context.cards.Find(id) == nullptr)
-      return "the card table has no card " + std::to_string(id) + " (the supply needs cards 0 to 15)";
+    if (defined.count(id) == 0) return "the card table has no card " + std::to_string(id) + " (the supply needs cards 0 to 15)";
+  std::map<int, AiProfile> rivals;
+  // The lists come after the table, so their lines replace its lines.
+  for (const std::string* text : {&tables.rivals, &tables.lists})
+    EachLine(*text, [&](const std::string& line) { ParseRivalLine(line, rivals, faults); });
+  profiles.clear();
   for (const SeatChoice& seat : players) {
-    const AiProfile* profile = context.ai.Find(seat.characterId * 100 + seat.level);
-    if (profile == nullptr || profile->buyList.empty())
+    const auto it = rivals.find(seat.characterId * 100 + seat.level);
+    if (it == rivals.end() || it->second.buyList.empty())
       return "no BUY list for rival " + SeatLabel(seat) + " in the rival table or the lists";
+    profiles.push_back(it->second);
   }
   return "";
 }

@@ -1,13 +1,14 @@
 // The tables the simulator plays with: the game's card table and rival table from the chosen
-// data folder (built, or the content/ sources), and the extra lists of --lists, read through the
-// game's own loaders. Pictures and sounds are not loaded: the card game runs the same without
-// them, only nothing is seen or heard.
+// data folder (built, or the content/ sources), and the extra lists of --lists, their lines read
+// as the game reads them.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "SimOptions.h"
+#include "rules/AiProfile.h"
+#include "rules/CardSet.h"
 
 // The data folder: dataDir when given, otherwise data/ in the working directory, else data/
 // beside the program, as the game looks for it. Empty when none exists.
@@ -26,10 +27,8 @@ struct SimTables {
 std::string ReadSimTables(const std::string& folder, const std::string& listsFile, SimTables& tables,
                           std::vector<std::string>& notes);
 
-// Writes the tables into the working folder (made by BareWorkFolder) for LoadSimTables.
-std::string WriteSimTables(const SimTables& tables);
-
-// Loads the written tables into the system context's tables (the lists after the rival table)
-// and checks that every card of the supply and every seat's shopping list are there. Needs the
-// kit started. Returns an empty string, or a one-line reason.
-std::string LoadSimTables(bool withLists, const std::vector<SeatChoice>& players);
+// Reads the tables' lines as the game reads them: the card kinds into cards, and the rival
+// lists of every seat into profiles (in seat order), the lists after the rival table. Returns an
+// empty string, or a one-line reason (a card of the supply or a seat's shopping list missing).
+std::string LoadSimTables(const SimTables& tables, const std::vector<SeatChoice>& players, CardSet& cards,
+                          std::vector<AiProfile>& profiles);

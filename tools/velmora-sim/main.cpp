@@ -1,19 +1,15 @@
 // velmora-sim: plays matches between computer players on the match model and reports who won.
-// The kit is started only to read the tables as the game reads them.
+// It reads the tables' lines as the game reads them and needs no window, sound or kit.
 #include <cstdio>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "BareWorkFolder.h"
 #include "MatchRunner.h"
 #include "SimData.h"
 #include "SimOptions.h"
 #include "SimReport.h"
-#include "platform/Kit.h"
-#include "platform/TestDriver.h"
 #include "rules/CardSet.h"
-#include "system/SystemContext.h"
 
 namespace {
 
@@ -38,14 +34,6 @@ int TurnOf(const SimOptions& options, const int index) {
   return options.rotate ? index % static_cast<int>(options.players.size()) : 0;
 }
 
-// The card kinds of the loaded card table, as the match model plays them.
-CardSet LoadedCards() {
-  CardSet cards;
-  for (int id = 0; id < CardSet::kKinds; ++id)
-    if (const CardRecord* r = SystemContext::Instance().cards.Find(id)) cards.Set(*r);
-  return cards;
-}
-
 // Reports the match; false when it broke the game, which ends the run.
 bool Deliver(SimReport& report, const SimOptions& options, const int index, const MatchResult& result) {
   if (!result.failure.empty()) {
@@ -61,22 +49,11 @@ bool Deliver(SimReport& report, const SimOptions& options, const int index, cons
 // Plays every match on the match model, in --jobs threads: matches job, job + jobs, ... each.
 // Nothing is shared but the read-only tables, and each match depends only on its seed, so the
 // matches are reported in order and the output is the same for any number of jobs.
-int Simulate(const SimOptions& options) {
-  testdriver::Options driver;
-  driver.nullRenderer = true;  // the kit only reads the tables
-  driver.record = false;
-  testdriver::Enable(driver);
-  if (DxLib_Init() == -1) return Refuse("the kit did not start");
-  const std::string problem = LoadSimTables(!options.listsFile.empty(), options.players);
-  if (!problem.empty()) {
-    DxLib_End();
-    return Refuse(problem);
-  }
-  const CardSet cards = LoadedCards();
+int Simulate(const SimOptions& options, const SimTables& tables) {
+  CardSet cards;
   std::vector<AiProfile> profiles;
-  for (const SeatChoice& seat : options.players)
-    profiles.push_back(*SystemContext::Instance().ai.Find(seat.characterId * 100 + seat.level));
-  DxLib_End();
+  const std::string problem = LoadSimTables(tables, options.players, cards, profiles);
+  if (!problem.empty()) return Refuse(problem);
 
   const MatchRunner runner(options.roundLimit, cards);
   std::vector<MatchResult> results(static_cast<size_t>(options.matches));
@@ -118,11 +95,5 @@ int main(const int argc, char** argv) {
   const std::string problem = ReadSimTables(folder, options.listsFile, tables, notes);
   for (const std::string& note : notes) std::fprintf(stderr, "velmora-sim: %s\n", note.c_str());
   if (!problem.empty()) return Refuse(problem);
-
-  // Entered before the kit starts: the kit settles where its data lies on its first look.
-  const BareWorkFolder bare;
-  if (!bare.Entered()) return Refuse("cannot make a working folder in the temporary directory");
-  const std::string written = WriteSimTables(tables);
-  if (!written.empty()) return Refuse(written);
-  return Simulate(options);
+  return Simulate(options, tables);
 }

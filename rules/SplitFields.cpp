@@ -1,4 +1,4 @@
-#include "cards/SplitFields.h"
+#include "rules/SplitFields.h"
 
 std::vector<std::string> SplitFields(const std::string& line, const std::string& separators) {
   std::vector<std::string> fields;

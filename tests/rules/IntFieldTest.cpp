@@ -4,7 +4,7 @@
 #include <climits>
 #include <string_view>
 
-#include "system/IntField.h"
+#include "rules/IntField.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "system/IntField.h"
+#include "rules/IntField.h"
 
 #include <climits>
 
