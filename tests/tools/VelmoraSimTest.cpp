@@ -166,3 +166,35 @@ TEST(VelmoraSim, BadArgumentsOrDataStopWithStatusTwoAndOneLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// The counter-search starts from money-first, keeps only steps that beat the plan before, and
+// ends with the best plan as rival lines that --lists takes, measured on fresh seeds.
+TEST(VelmoraSim, TheCounterSearchPrintsItsStepsAndABestPlanThatPlaysAsLists) {
+  testsupport::EnterTempDataDir();
+  const std::string args = kRealData + "--players 2:2,4:2 --search --steps 6 --matches 60 --confirm 200 --seed 5";
+  const SimRun run = Sim(args);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Sim(args + " --jobs 2").out, run.out);
+  std::istringstream lines(run.out);
+  std::string line, plan;
+  double last = 0;
+  while (std::getline(lines, line)) {
+    if (line.rfind("step", 0) == 0) {
+      const double share = std::stod(line.substr(line.find(':') + 1));
+      EXPECT_GT(share, last) << line;
+      last = share;
+    }
+    if (line.rfind("9,1,", 0) == 0) plan += line + "\r\n";
+  }
+  ASSERT_NE(plan.find("9,1,BUY,"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("on fresh seeds: "), std::string::npos);
+  EXPECT_NE(run.out.find("of 400 won"), std::string::npos);
+  // The plan it prints is a plan the simulator plays.
+  testsupport::WriteFile("plan.csv", plan);
+  const SimRun played = Sim(kRealData + "--lists plan.csv --players 9:1,2:2 --matches 20");
+  EXPECT_EQ(played.status, 0) << played.err;
+}
+
+}  // namespace

@@ -85,10 +85,29 @@ int ParseSimOptions(const int argc, const char* const* argv, SimOptions& options
   app.add_flag("--verbose", options.verbose,
                "text format: one line per match with seed, seating, winner seat, rounds, and each seat's "
                "victory points, cards owned and cards owned by kind");
+  app.add_flag("--search", options.search,
+               "hunt for the fixed plan that beats the --players most often: a hill-climb over shopping "
+               "lists, action lists and rule lines, each plan judged over --matches two-seat matches "
+               "against every player (seats turned); prints each step that improved the plan, then the best "
+               "plan as rival lines and its share on fresh seeds with a 95% interval");
+  app.add_option("--steps", options.steps, "--search: hill-climbing steps")->capture_default_str()->check(CLI::Range(1, 10000));
+  app.add_option("--confirm", options.confirm, "--search: matches against each player measuring the best plan")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
+  std::string start;
+  app.add_option("--start", start, "--search: the C:L list to start from (default: money-first)")->check([](const std::string& item) {
+    SeatChoice seat;
+    return ReadSeat(item, seat);
+  });
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     return app.exit(e) == 0 ? 0 : 2;
+  }
+  if (!start.empty()) {
+    SeatChoice seat;
+    ReadSeat(start, seat);
+    options.start = {seat};
   }
   options.players.clear();
   for (const std::string& item : seats) {

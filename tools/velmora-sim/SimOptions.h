@@ -25,6 +25,11 @@ struct SimOptions {
   SimFormat format = SimFormat::Text;
   bool verbose = false;
   bool rotate = false;            // match i seats the players turned by i places
+  // The counter-search: the players are the field a plan is searched against.
+  bool search = false;
+  int steps = 30;                 // hill-climbing steps
+  int confirm = 2000;             // matches against each rival measuring the best plan on fresh seeds
+  std::vector<SeatChoice> start;  // the plan the search starts from; empty: money-first
 };
 
 // Reads the command line into options. Returns -1 when the run should go on, otherwise the exit

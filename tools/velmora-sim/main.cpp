@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "CounterSearch.h"
 #include "MatchRunner.h"
 #include "SimData.h"
 #include "SimOptions.h"
@@ -49,11 +50,52 @@ bool Deliver(SimReport& report, const SimOptions& options, const int index, cons
 // Plays every match on the match model, in --jobs threads: matches job, job + jobs, ... each.
 // Nothing is shared but the read-only tables, and each match depends only on its seed, so the
 // matches are reported in order and the output is the same for any number of jobs.
+// The plan a player who knows deck-builders tries first: the dearest of crown, gold and silver
+// it can afford, and the crown that wins.
+AiProfile MoneyFirst() {
+  AiProfile plan;
+  plan.buyList.insert(plan.buyList.end(), 5, 5);
+  plan.buyList.insert(plan.buyList.end(), 12, 2);
+  plan.buyList.insert(plan.buyList.end(), 16, 1);
+  plan.finish = true;
+  return plan;
+}
+
+int Search(const SimOptions& options, const CardSet& cards, const std::vector<AiProfile>& field, const AiProfile& start) {
+  SearchOptions search;
+  search.steps = options.steps;
+  search.matches = options.matches;
+  search.confirm = options.confirm;
+  search.seed = options.seed;
+  search.roundLimit = options.roundLimit;
+  search.jobs = options.jobs;
+  std::string against;
+  for (const SeatChoice& seat : options.players) against += (against.empty() ? "" : ",") + SeatLabel(seat);
+  std::printf("counter-search against %s: %d steps of %d plans, %d matches against each to judge a plan, seed %u\n",
+              against.c_str(), search.steps, search.neighbours, search.matches, search.seed);
+  const SearchResult r = CounterSearch(cards, field, start, search);
+  for (const std::string& step : r.steps) std::printf("%s\n", step.c_str());
+  std::printf("best plan (%zu improving steps):\n%s", r.steps.size(), PlanLines(r.plan, 1).c_str());
+  std::printf("on fresh seeds: %d of %d won, %.1f%% (95%% interval %.1f%% - %.1f%%)\n", r.wins, r.played, 100 * r.share,
+              100 * r.low, 100 * r.high);
+  return 0;
+}
+
 int Simulate(const SimOptions& options, const SimTables& tables) {
   CardSet cards;
   std::vector<AiProfile> profiles;
   const std::string problem = LoadSimTables(tables, options.players, cards, profiles);
   if (!problem.empty()) return Refuse(problem);
+  if (options.search) {
+    AiProfile start = MoneyFirst();
+    if (!options.start.empty()) {
+      std::vector<AiProfile> named;
+      const std::string missing = LoadSimTables(tables, options.start, cards, named);
+      if (!missing.empty()) return Refuse(missing);
+      start = named.front();
+    }
+    return Search(options, cards, profiles, start);
+  }
 
   const MatchRunner runner(options.roundLimit, cards);
   std::vector<MatchResult> results(static_cast<size_t>(options.matches));
