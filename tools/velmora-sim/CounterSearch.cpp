@@ -1,17 +1,16 @@
 #include "CounterSearch.h"
 
 #include <algorithm>
-#include <cmath>
 #include <thread>
 
 #include "MatchRunner.h"
+#include "SimReport.h"
 #include "rules/RuleRandom.h"
 
 namespace {
 
 constexpr int kActionKinds[] = {6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
 constexpr int kMoneyKinds[] = {1, 2, 5, 4};  // silver, gold, crown, basket: what a plan buys besides actions
-constexpr double kZ95 = 1.959963984540054;
 
 // Wins of plan against every rival of the field, matches each, seeds from seed on; seats turn
 // every match.
@@ -136,13 +135,9 @@ SearchResult CounterSearch(const CardSet& cards, const std::vector<AiProfile>& f
   const uint32_t fresh = o.seed + 0x40000000u;
   result.played = o.confirm * static_cast<int>(field.size());
   result.wins = Wins(cards, field, best, o.confirm, fresh, o.roundLimit);
-  const double n = result.played;
-  const double p = result.wins / n;
-  const double z2 = kZ95 * kZ95;
-  const double centre = (p + z2 / (2 * n)) / (1 + z2 / n);
-  const double half = kZ95 * std::sqrt(p * (1 - p) / n + z2 / (4 * n * n)) / (1 + z2 / n);
-  result.share = p;
-  result.low = std::max(0.0, centre - half);
-  result.high = std::min(1.0, centre + half);
+  const Interval interval = WilsonInterval(result.wins, result.played);
+  result.share = static_cast<double>(result.wins) / result.played;
+  result.low = interval.low;
+  result.high = interval.high;
   return result;
 }
