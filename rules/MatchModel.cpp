@@ -238,6 +238,29 @@ void MatchModel::UpgradeOptions(std::vector<int>& out) const {
     if (Card(p.hand[i]).type == kCardResource && p.hand[i] != kBestResource) out.push_back(static_cast<int>(i));
 }
 
+void MatchModel::Determinize(const int viewer, ChanceGenerator& random) {
+  shuffle.state = static_cast<uint32_t>(random.Next());
+  chance.state = random.Next();
+  for (int s = 0; s < SeatCount(); ++s) {
+    SeatState& p = At(s);
+    if (s == viewer) {
+      Shuffle(p.deck);
+      continue;
+    }
+    // The hand's size is seen, its cards are not: they may be any of the unseen cards.
+    const size_t handSize = p.hand.size();
+    p.deck.insert(p.deck.end(), p.hand.begin(), p.hand.end());
+    Shuffle(p.deck);
+    p.hand.assign(p.deck.end() - static_cast<std::ptrdiff_t>(handSize), p.deck.end());
+    p.deck.resize(p.deck.size() - handSize);
+    // Between its turns a player's resources are those of its hand's resource cards.
+    if (s == current) continue;
+    p.resource = 0;
+    for (const int8_t id : p.hand)
+      if (Card(id).type == kCardResource) p.resource += Card(id).resource;
+  }
+}
+
 std::string MatchModel::Check() const {
   for (int s = 0; s < SeatCount(); ++s) {
     const SeatState& p = Seat(s);

@@ -102,6 +102,11 @@ class MatchModel {
   const CardSet& Cards() const { return *cards; }
   const CardRecord& Card(const int id) const { return (*cards)[id]; }
 
+  // What viewer cannot know is dealt anew: every deck's order, and the cards of the other
+  // players' hands mixed with their decks; the generators are reseeded from random, so what
+  // follows is one of the matches viewer cannot tell from this one. For a look-ahead.
+  void Determinize(int viewer, ChanceGenerator& random);
+
   // An empty string, or what breaks the match's invariants (a seat's owned count against its
   // zones, a card kind out of range).
   std::string Check() const;

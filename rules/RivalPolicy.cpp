@@ -79,7 +79,7 @@ int RivalPolicy::ChooseTarget(const MatchModel& match, const std::vector<int>& c
   return ChooseAtRandom(choices);
 }
 
-RivalPolicy::Taken RivalPolicy::Act(MatchModel& match) {
+Decider::Taken RivalPolicy::Act(MatchModel& match) {
   Taken taken;
   taken.ask = match.Awaiting();
   const SeatState& me = match.Seat(match.Current());
@@ -124,4 +124,20 @@ RivalPolicy::Taken RivalPolicy::Act(MatchModel& match) {
       break;
   }
   return taken;
+}
+
+void RivalPolicy::CatchUp(const SeatState& seat) {
+  int owned[CardSet::kKinds] = {};
+  for (const auto* zone : {&seat.deck, &seat.hand, &seat.playArea, &seat.discard})
+    for (const int8_t id : *zone) ++owned[id];
+  owned[0] -= MatchModel::kStartingResources;
+  owned[3] -= MatchModel::kStartingVictories;
+  for (auto entry = buyList.begin(); entry != buyList.end();) {
+    if (*entry >= 0 && *entry < CardSet::kKinds && owned[*entry] > 0) {
+      --owned[*entry];
+      entry = buyList.erase(entry);
+    } else {
+      ++entry;
+    }
+  }
 }

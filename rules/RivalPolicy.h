@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "rules/AiProfile.h"
+#include "rules/Decider.h"
 #include "rules/MatchModel.h"
 #include "rules/RuleRandom.h"
 
-class RivalPolicy {
+class RivalPolicy : public Decider {
  public:
   // An answer that takes no option: the phase ends, or nothing is traded.
   static constexpr int kPass = -1;
@@ -28,13 +29,10 @@ class RivalPolicy {
   // Any option at random, or kPass when there is none.
   int ChooseAtRandom(const std::vector<int>& options);
 
-  // What one decision did, for those who count.
-  struct Taken {
-    Ask ask = Ask::kNothing;
-    int card = -1;  // the card played, bought or traded; -1 for none
-  };
-  // Decides what match waits for, for the current seat, and applies it.
-  Taken Act(MatchModel& match);
+  Taken Act(MatchModel& match) override;
+  // The policy as it would stand had it bought what the seat owns: every card beyond the
+  // starting deck uses up its shopping entry, earliest first.
+  void CatchUp(const SeatState& seat);
 
   std::vector<int> actList;
   std::vector<int> buyList;

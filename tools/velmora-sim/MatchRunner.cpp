@@ -1,5 +1,8 @@
 #include "MatchRunner.h"
 
+#include <memory>
+
+#include "rules/LookaheadPolicy.h"
 #include "rules/MatchModel.h"
 #include "rules/RivalPolicy.h"
 #include "rules/RuleRandom.h"
@@ -26,9 +29,14 @@ MatchResult MatchRunner::Play(const std::vector<SeatChoice>& seating, const std:
   result.uses.assign(seating.size(), CardUses{});
   MatchModel match(cards, static_cast<int>(seating.size()), seed);
   match.SetRecording(false);
-  std::vector<RivalPolicy> rivals;
-  rivals.reserve(seating.size());
-  for (size_t seat = 0; seat < seating.size(); ++seat) rivals.emplace_back(profiles[seat], SeatSeed(seed, seat));
+  std::vector<std::unique_ptr<Decider>> rivals;
+  for (size_t seat = 0; seat < seating.size(); ++seat) {
+    // Level 3 looks ahead, taking every seat to play as its lists say.
+    if (seating[seat].level == kLookaheadLevel)
+      rivals.push_back(std::make_unique<LookaheadPolicy>(static_cast<int>(seat), profiles, SeatSeed(seed, seat)));
+    else
+      rivals.push_back(std::make_unique<RivalPolicy>(profiles[seat], SeatSeed(seed, seat)));
+  }
   match.Start();
   int lastSeat = -1;
   int lastTurn = 0;
@@ -50,7 +58,7 @@ MatchResult MatchRunner::Play(const std::vector<SeatChoice>& seating, const std:
       return result;
     }
     const size_t seat = static_cast<size_t>(match.Current());
-    const RivalPolicy::Taken taken = rivals[seat].Act(match);
+    const Decider::Taken taken = rivals[seat]->Act(match);
     ++result.decisions;
     if (taken.card < 0 || taken.card >= kCardKinds) continue;
     CardUse& use = result.uses[seat][static_cast<size_t>(taken.card)];

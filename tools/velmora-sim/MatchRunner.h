@@ -12,6 +12,8 @@
 #include "rules/CardSet.h"
 
 constexpr int kCardKinds = CardSet::kKinds;
+// The level that looks ahead; it plays with the lists of its character's level 2.
+constexpr int kLookaheadLevel = 3;
 
 // How often one seat bought, played and upgraded (gave up to the resource upgrade) each kind.
 struct CardUse {

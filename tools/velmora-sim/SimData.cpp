@@ -8,6 +8,7 @@
 #include <set>
 #include <system_error>
 
+#include "MatchRunner.h"
 #include "TableCheck.h"
 #include "TableText.h"
 #include "rules/TableLines.h"
@@ -107,7 +108,8 @@ std::string LoadSimTables(const SimTables& tables, const std::vector<SeatChoice>
     EachLine(*text, [&](const std::string& line) { ParseRivalLine(line, rivals, faults); });
   profiles.clear();
   for (const SeatChoice& seat : players) {
-    const auto it = rivals.find(seat.characterId * 100 + seat.level);
+    const int level = seat.level == kLookaheadLevel ? kLookaheadLevel - 1 : seat.level;
+    const auto it = rivals.find(seat.characterId * 100 + level);
     if (it == rivals.end() || it->second.buyList.empty())
       return "no BUY list for rival " + SeatLabel(seat) + " in the rival table or the lists";
     profiles.push_back(it->second);

@@ -1,0 +1,44 @@
+// A rival that looks ahead: at each decision with more than one choice it tries every choice on
+// copies of the match, dealt anew where it cannot see (the others' hands, every deck's order),
+// plays each copy on with the rivals' own policies, and takes the choice that won most often.
+// The same dealings serve every choice, so choices are compared on the same luck. Deterministic
+// for its seed.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "rules/AiProfile.h"
+#include "rules/Decider.h"
+#include "rules/RuleRandom.h"
+
+class LookaheadPolicy : public Decider {
+ public:
+  struct Budget {
+    int rollouts = 48;      // copies played on for each choice
+    int roundsAhead = 40;   // a copy still unfinished after this many rounds counts by its points
+  };
+
+  // self: its seat; profiles: every seat's policy as it takes them to be, in seat order (its
+  // own personality at its own seat); seed: its chances.
+  LookaheadPolicy(int self, std::vector<AiProfile> profiles, uint32_t seed);
+  LookaheadPolicy(int self, std::vector<AiProfile> profiles, uint32_t seed, Budget budget);
+
+  Taken Act(MatchModel& match) override;
+  // The choice it would take now: an index into the current options, or -1 for the pass
+  // (ending the phase, trading nothing).
+  int Choose(const MatchModel& match);
+
+ private:
+  // Applies choice k (-1: pass) of the current decision; the card concerned, or -1.
+  static int Apply(MatchModel& match, const std::vector<int>& options, int k);
+  // The options of the current decision, and whether passing is one of them.
+  static bool Options(const MatchModel& match, std::vector<int>& out);
+  // How well self fares from match on: 1 won, 0 lost, in between by points when unfinished.
+  double PlayOn(MatchModel& match, uint32_t dealing) const;
+
+  int self;
+  std::vector<AiProfile> profiles;
+  Budget budget;
+  ChanceGenerator random;
+};
