@@ -5,8 +5,10 @@
 
 MatchModel::MatchModel(const CardSet& set, const int seatCount, const uint32_t seed)
     : cards(&set), seats(static_cast<size_t>(seatCount < 1 ? 1 : seatCount > kMaxSeats ? kMaxSeats : seatCount)) {
-  shuffle.state = seed;
-  chance.state = MixSeed(seed);
+  // Mixed first: the linear step would deal nearly the same first shuffle from neighbouring seeds
+  // (matches seeded one after another, or from a clock).
+  shuffle.state = MixSeed(seed);
+  chance.state = static_cast<uint64_t>(MixSeed(seed ^ 0xA5A5A5A5u)) << 32 | MixSeed(seed + 0x9E3779B9u);
 }
 
 void MatchModel::Record(const HappeningKind kind, const int seat, const int card, const int index, const int amount,
