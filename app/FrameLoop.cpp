@@ -74,13 +74,16 @@ int FrameLoop::UpdateSceneUnderSettings() {
   // reads the real input afterwards. Escape is looked at by the loop after both.
   uint8_t keys[256];
   std::memcpy(keys, context.keyHold, sizeof keys);
+  const KeyPresses presses = context.keyPresses;
   const MouseState mouse = context.mouse;
   std::memset(context.keyHold, 0, sizeof context.keyHold);
+  context.keyPresses = KeyPresses();
   context.mouse.released = 0;
   context.mouse.wheel = 0;
   context.mouse.x = context.mouse.y = -1;
   const int result = scene->Update();
   std::memcpy(context.keyHold, keys, sizeof keys);
+  context.keyPresses = presses;
   context.mouse = mouse;
   return result;
 }

@@ -1,5 +1,7 @@
 #include "app/SceneFactory.h"
 
+#include <iterator>
+
 #include "album/Scene_Album.h"
 #include "app/SceneId.h"
 #include "app/Scene_Ini.h"
@@ -19,6 +21,7 @@ constexpr Maker kScenes[] = {
     [] { return std::unique_ptr<SceneBase>(new Scene_Novel("data/script/explain.txt")); },
     [] { return std::unique_ptr<SceneBase>(new Scene_Album()); },
 };
+static_assert(std::size(kScenes) == static_cast<size_t>(SceneId::Album) + 1, "one row for each scene id built");
 
 }  // namespace
 

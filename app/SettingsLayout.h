@@ -12,7 +12,8 @@ struct Rect {
 
 // The rows, top to bottom; the first two are volume sliders, the others rows of options.
 enum Row : int { kMusic, kEffects, kTextSpeed, kAutoAdvance, kSkipReadOnly, kRivalSpeed, kFullScreen, kRowCount };
-constexpr int kOptionCounts[kRowCount] = {0, 0, 4, 2, 2, 3, 2};
+constexpr int kOptionCounts[] = {0, 0, 4, 2, 2, 3, 2};
+static_assert(sizeof kOptionCounts / sizeof kOptionCounts[0] == kRowCount, "one option count for each row");
 
 constexpr Rect kPanel{80, 30, 640, 540};
 constexpr int kRowTop = 112;

@@ -1,6 +1,7 @@
 #include "app/Settings_Screen.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "app/SettingsLayout.h"
 #include "novel/NovelCache.h"
@@ -36,7 +37,7 @@ struct OptionRow {
   int (*get)(const Settings&);
   void (*set)(Settings&, int);
 };
-constexpr OptionRow kOptionRows[layout::kRowCount] = {
+constexpr OptionRow kOptionRows[] = {
     {nullptr, nullptr},
     {nullptr, nullptr},
     {[](const Settings& s) { return static_cast<int>(s.textSpeed); },
@@ -51,6 +52,10 @@ constexpr OptionRow kOptionRows[layout::kRowCount] = {
        ChangeWindowMode(s.fullscreen ? FALSE : TRUE);
      }},
 };
+static_assert(std::size(kOptionRows) == layout::kRowCount, "one way to read and set each row");
+// Option i of the speed rows is the enum's value i.
+static_assert(layout::kOptionCounts[layout::kTextSpeed] == kTextSpeedCount, "one option for each text speed");
+static_assert(layout::kOptionCounts[layout::kRivalSpeed] == kRivalSpeedCount, "one option for each rival speed");
 
 void Outline(const layout::Rect r, const unsigned int colour) { DrawBox(r.x, r.y, r.x + r.w, r.y + r.h, colour, FALSE); }
 

@@ -26,11 +26,6 @@ int DrawChain::Draw(const Vec2 position, const int handle) {
   return 0;
 }
 
-void DrawChain::ResetDrawer() {
-  decorations.clear();
-  drawer = std::make_unique<Kartova_ObjDraw_Base>();
-}
-
 void DrawChain::SetDrawer(std::unique_ptr<Kartova_ObjDraw_Base> newDrawer) {
   if (newDrawer != nullptr) drawer = std::move(newDrawer);
 }

@@ -11,8 +11,6 @@ struct DrawChain {
   DrawChain();
   // Runs every decoration's Before, the drawer, then every After; always 0.
   int Draw(Vec2 position, int handle);
-  // Drops every decoration and installs a new plain drawer.
-  void ResetDrawer();
   // Replaces the drawer (a sliding card swaps in the sub-pixel one and back).
   void SetDrawer(std::unique_ptr<Kartova_ObjDraw_Base> newDrawer);
   // Appends a decoration; the returned pointer lets the caller remove it later.

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string>
 
+#include "match/MatchMusic.h"
 #include "platform/Kit.h"
 #include "save/SaveData.h"
 #include "system/SystemContext.h"
@@ -83,7 +84,7 @@ int Kartova_Observer_Reward::Results() {
       if (next == PhaseId::Set) board->opponents.clear();
     }
   }
-  if (next == PhaseId::Start) board->sound.PlayBGM("bgm_" + std::to_string(1 + GetRand(2)));
+  if (next == PhaseId::Start) board->sound.PlayBGM(MatchMusic());
   if (next == PhaseId::None) board->boardVisible = false;
   step = &Kartova_Observer_Reward::Done;
   return 1;

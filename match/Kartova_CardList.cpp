@@ -1,6 +1,7 @@
 #include "match/Kartova_CardList.h"
 
 #include <cmath>
+#include <iterator>
 
 Kartova_CardList::~Kartova_CardList() { Clear(); }
 
@@ -80,6 +81,7 @@ struct ZonePlace {
   bool row;
 };
 constexpr ZonePlace kZonePlaces[] = {{110, 500, false}, {180, 500, true}, {180, 390, true}, {110, 390, false}};
+static_assert(std::size(kZonePlaces) == kZoneDiscard + 1, "one place for each zone");
 
 }  // namespace
 

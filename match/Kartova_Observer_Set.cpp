@@ -4,6 +4,7 @@
 
 #include "platform/Kit.h"
 #include "cards/MousePoint.h"
+#include "match/MatchMusic.h"
 #include "system/Input.h"
 #include "system/SystemContext.h"
 
@@ -124,7 +125,7 @@ int Kartova_Observer_Set::Select() {
 int Kartova_Observer_Set::Conclude() {
   for (const auto& slot : slots) board->opponents.emplace_back(slot->characterId, slot->level);
   HideScreen();
-  board->sound.PlayBGM("bgm_" + std::to_string(1 + GetRand(2)));
+  board->sound.PlayBGM(MatchMusic());
   board->matchStarted = true;
   board->background.Show(Picture("cg_b", 0));
   board->SetPhaseBanner("cg_ph", 2);

@@ -20,7 +20,6 @@ std::string Count(const int n) { return std::to_string(n) + "枚"; }
 void MatchLog::Clear() {
   entries.clear();
   turn = 1;
-  ++revision;
 }
 
 const LogEntry* MatchLog::LatestAction() const {
@@ -32,7 +31,6 @@ const LogEntry* MatchLog::LatestAction() const {
 void MatchLog::Add(const LogKind kind, const int characterId, std::string text) {
   if (entries.size() >= kMaxEntries) entries.erase(entries.begin(), entries.begin() + kMaxEntries / 4);
   entries.push_back(LogEntry{kind, turn, characterId, std::move(text)});
-  ++revision;
 }
 
 void MatchLog::TurnBegins(const int number, const Kartova_Player& p) {

@@ -59,8 +59,6 @@ class MatchLog {
   // The latest entry that tells of a choice or its consequence: end-of-turn discards and
   // reshuffles, which every turn has, are passed over. nullptr when there is none.
   const LogEntry* LatestAction() const;
-  // Grows with every change, so that views know when to look again.
-  int Revision() const { return revision; }
 
   // A match that never ends (rivals that buy nothing) must not grow the log without bound: the
   // oldest lines give way.
@@ -75,5 +73,4 @@ class MatchLog {
 
   std::vector<LogEntry> entries;
   int turn = 1;
-  int revision = 0;
 };

@@ -11,27 +11,12 @@
 
 namespace {
 
-// Kit key codes this view reads.
-constexpr int kKeyL = 38;
-constexpr int kKeyHome = 199;
-constexpr int kKeyUp = 200;
-constexpr int kKeyPageUp = 201;
-constexpr int kKeyEnd = 207;
-constexpr int kKeyDown = 208;
-constexpr int kKeyPageDown = 209;
-
 // The view's frame and the places inside it.
 constexpr int kViewX1 = 60, kViewY1 = 36, kViewX2 = 740, kViewY2 = 564;
 constexpr int kLinesTop = 84, kLineHeight = 22;
 constexpr int kArrowX1 = 700, kArrowX2 = 728, kUpY1 = 84, kDownY1 = 84 + 20 * 22 - 28, kArrowSize = 28;
 constexpr int kCloseX1 = 330, kCloseY1 = 528, kCloseX2 = 470, kCloseY2 = 554;
 constexpr int kTickerX1 = 104, kTickerY1 = 341, kTickerX2 = 496, kTickerY2 = 366;
-
-// A key pressed this frame, or held long enough to repeat every fourth frame.
-bool Pressed(const int key) {
-  const uint8_t held = SystemContext::Instance().keyHold[key];
-  return held == 1 || (held > 24 && held % 4 == 0);
-}
 
 bool Inside(const int x1, const int y1, const int x2, const int y2) {
   const auto [x, y] = MousePosition();
@@ -60,7 +45,7 @@ bool MatchLogView::Update(const Kartova_Board& board, const bool isAvailable, co
     open = false;
     return false;
   }
-  const bool toggle = SystemContext::Instance().keyHold[kKeyL] == 1;
+  const bool toggle = IsKeyPressed(KEY_INPUT_L);
   if (!open) {
     const bool clicked = buttonShown && LeftReleased() && Inside(kButtonX1, kButtonY1, kButtonX2, kButtonY2);
     if (!toggle && !clicked) return false;
@@ -73,12 +58,13 @@ bool MatchLogView::Update(const Kartova_Board& board, const bool isAvailable, co
     return true;
   }
   const MatchLog& log = board.log;
-  if (Pressed(kKeyUp)) ScrollBy(log, 1);
-  if (Pressed(kKeyDown)) ScrollBy(log, -1);
-  if (Pressed(kKeyPageUp)) ScrollBy(log, kLinesShown - 1);
-  if (Pressed(kKeyPageDown)) ScrollBy(log, -(kLinesShown - 1));
-  if (Pressed(kKeyHome)) ScrollBy(log, static_cast<int>(log.Entries().size()));
-  if (Pressed(kKeyEnd)) scroll = 0;
+  // The keys that step through the lines repeat while held; the ends need one press.
+  if (IsKeyRepeated(KEY_INPUT_UP)) ScrollBy(log, 1);
+  if (IsKeyRepeated(KEY_INPUT_DOWN)) ScrollBy(log, -1);
+  if (IsKeyRepeated(KEY_INPUT_PGUP)) ScrollBy(log, kLinesShown - 1);
+  if (IsKeyRepeated(KEY_INPUT_PGDN)) ScrollBy(log, -(kLinesShown - 1));
+  if (IsKeyPressed(KEY_INPUT_HOME)) ScrollBy(log, static_cast<int>(log.Entries().size()));
+  if (IsKeyPressed(KEY_INPUT_END)) scroll = 0;
   if (const int notches = WheelNotches(); notches != 0) ScrollBy(log, notches * 3);
   if (LeftReleased()) {
     if (Inside(kArrowX1, kUpY1, kArrowX2, kUpY1 + kArrowSize)) ScrollBy(log, kLinesShown / 2);

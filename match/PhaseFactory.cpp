@@ -1,5 +1,7 @@
 #include "match/PhaseFactory.h"
 
+#include <iterator>
+
 #include "cards/Kartova_Observer_Reward.h"
 #include "match/Kartova_Observer_Act.h"
 #include "match/Kartova_Observer_Buy.h"
@@ -23,6 +25,7 @@ constexpr Maker kPhases[] = {
     Make<Kartova_Observer_Act>,   Make<Kartova_Observer_Buy>, Make<Kartova_Observer_End>,
     Make<Kartova_Observer_Win>,   Make<Kartova_Observer_Reward>,
 };
+static_assert(std::size(kPhases) == static_cast<size_t>(PhaseId::Reward) + 1, "one row for each phase id built");
 
 }  // namespace
 

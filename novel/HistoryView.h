@@ -17,8 +17,6 @@ class HistoryView {
   // The page, the rows in view and a scroll mark.
   void Draw() const;
   bool IsOpen() const { return open; }
-  // The first row in view, counted from the oldest.
-  int Top() const { return top; }
   // Rows of wrapped text, oldest first.
   struct Row {
     std::string text;

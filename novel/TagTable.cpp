@@ -1,5 +1,7 @@
 #include "novel/TagTable.h"
 
+#include <iterator>
+
 #include "novel/NovelEngine.h"
 
 namespace {
@@ -42,6 +44,16 @@ std::span<const TagSpec> AllTags() {
       {"if", kFlag, &E::TagIf},
       {"endif", {}, &E::TagNothing},
   };
+  // The table is keyed by name and FindTag takes the first row: a second row of a name would
+  // never run.
+  static_assert(
+      [] {
+        for (size_t i = 0; i < std::size(kTags); ++i)
+          for (size_t j = i + 1; j < std::size(kTags); ++j)
+            if (kTags[i].name == kTags[j].name) return false;
+        return true;
+      }(),
+      "one row for each tag name");
   return kTags;
 }
 

@@ -47,8 +47,13 @@ constexpr int KEY_INPUT_LCONTROL = 29;
 constexpr int KEY_INPUT_RCONTROL = 157;
 constexpr int KEY_INPUT_A = 30;
 constexpr int KEY_INPUT_S = 31;
+constexpr int KEY_INPUT_L = 38;
 constexpr int KEY_INPUT_F1 = 59;
+constexpr int KEY_INPUT_HOME = 199;
+constexpr int KEY_INPUT_UP = 200;
 constexpr int KEY_INPUT_PGUP = 201;
+constexpr int KEY_INPUT_END = 207;
+constexpr int KEY_INPUT_DOWN = 208;
 constexpr int KEY_INPUT_PGDN = 209;
 
 // ---- window and screen -------------------------------------------------------------------

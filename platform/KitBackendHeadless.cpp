@@ -5,6 +5,8 @@
 #include "platform/KitBackend.h"
 #include "platform/KitHeadless.h"
 
+#include <iterator>
+
 namespace kit::headless {
 
 Driver& Get() {
@@ -64,6 +66,7 @@ void NoteSound(const SoundEvent event, const int handle, const std::string& path
   if (!d.options.record) return;
   static constexpr testdriver::SoundRecord::Kind kKinds[] = {
       testdriver::SoundRecord::Kind::Play, testdriver::SoundRecord::Kind::Stop, testdriver::SoundRecord::Kind::Delete};
+  static_assert(std::size(kKinds) == static_cast<size_t>(SoundEvent::Delete) + 1, "one record kind for each event");
   testdriver::SoundRecord record;
   record.kind = kKinds[static_cast<int>(event)];
   record.handle = handle;

@@ -5,12 +5,12 @@
 
 bool IsConfirm() {
   const SystemContext& c = SystemContext::Instance();
-  return (c.mouse.released & MOUSE_INPUT_LEFT) != 0 || c.enterRepeat.Acts();
+  return (c.mouse.released & MOUSE_INPUT_LEFT) != 0 || c.keyPresses.Acts(KEY_INPUT_RETURN);
 }
 
 bool IsCancel() {
   const SystemContext& c = SystemContext::Instance();
-  return (c.mouse.released & MOUSE_INPUT_RIGHT) != 0 || c.backSpaceRepeat.Acts();
+  return (c.mouse.released & MOUSE_INPUT_RIGHT) != 0 || c.keyPresses.Acts(KEY_INPUT_BACK);
 }
 
 bool IsSkip() {

@@ -3,7 +3,9 @@
 #include "platform/Kit.h"
 #include "system/SystemContext.h"
 
-bool IsKeyPressed(const int code) { return code >= 0 && code < 256 && SystemContext::Instance().keyHold[code] == 1; }
+bool IsKeyPressed(const int code) { return SystemContext::Instance().keyPresses.Pressed(code); }
+
+bool IsKeyRepeated(const int code) { return SystemContext::Instance().keyPresses.Acts(code); }
 
 bool IsMiddleReleased() { return (SystemContext::Instance().mouse.released & MOUSE_INPUT_MIDDLE) != 0; }
 

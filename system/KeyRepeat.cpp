@@ -2,6 +2,7 @@
 
 bool KeyRepeat::Update(const bool down, const int nowMs) {
   acts = false;
+  pressed = false;
   if (!down) {
     held = false;
     return acts;
@@ -9,6 +10,7 @@ bool KeyRepeat::Update(const bool down, const int nowMs) {
   if (!held) {
     held = true;
     acts = true;
+    pressed = true;
     nextMs = nowMs + kFirstDelayMs;
     return acts;
   }

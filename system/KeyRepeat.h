@@ -9,11 +9,14 @@ class KeyRepeat {
 
   // Takes the key's state for the new frame; true when the key acts on this frame.
   bool Update(bool down, int nowMs);
-  // Whether the key acts on the current frame.
+  // Whether the key acts on the current frame: its press, or a repeat.
   bool Acts() const { return acts; }
+  // Whether the key went down on the current frame; however long it is held, never again.
+  bool Pressed() const { return pressed; }
 
  private:
   bool held = false;
   bool acts = false;
+  bool pressed = false;
   int nextMs = 0;
 };

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <iterator>
 #include <string_view>
 
 #include "platform/Kit.h"
@@ -15,6 +16,11 @@ constexpr const char* kTextSpeedWords[] = {"slow", "normal", "fast", "instant"};
 constexpr const char* kRivalSpeedWords[] = {"normal", "fast", "instant"};
 constexpr int kGlyphRevealMs[] = {80, 40, 15, 0};
 constexpr int kRivalTimePercent[] = {100, 40, 0};
+// A speed is read by its word's place in the table and looked up by its value.
+static_assert(std::size(kTextSpeedWords) == kTextSpeedCount && std::size(kGlyphRevealMs) == kTextSpeedCount,
+              "one word and one pace for each text speed");
+static_assert(std::size(kRivalSpeedWords) == kRivalSpeedCount && std::size(kRivalTimePercent) == kRivalSpeedCount,
+              "one word and one pace for each rival speed");
 
 // A whole decimal number in [low, high], nothing else on the line.
 bool ReadInt(const std::string_view text, const int low, const int high, int& out) {

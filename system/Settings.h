@@ -11,6 +11,8 @@
 enum class TextSpeed : int { Slow, Normal, Fast, Instant };
 // How long the rivals' card slides and pauses take.
 enum class RivalSpeed : int { Normal, Fast, Instant };
+constexpr int kTextSpeedCount = static_cast<int>(TextSpeed::Instant) + 1;
+constexpr int kRivalSpeedCount = static_cast<int>(RivalSpeed::Instant) + 1;
 
 class Settings {
  public:

@@ -40,8 +40,7 @@ int SystemContext::Update() {
     keyHold[code] = down[code] != 0 ? static_cast<uint8_t>(keyHold[code] + 1) : 0;
   if (UpdateMouse() != 0) return -1;
   clock.nowMs = GetNowCount() - clock.pausedMs;
-  enterRepeat.Update(down[KEY_INPUT_RETURN] != 0, clock.nowMs);
-  backSpaceRepeat.Update(down[KEY_INPUT_BACK] != 0, clock.nowMs);
+  keyPresses.Update(down, clock.nowMs);
   // A player may be destroyed by another's update only through its owner, never here; indexing
   // keeps the walk valid even so.
   for (size_t i = 0; i < soundPlayers.size(); ++i) soundPlayers[i]->Update();

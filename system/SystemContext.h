@@ -15,7 +15,7 @@
 #include "novel/ScriptStore.h"
 #include "sound/SoundBank.h"
 #include "system/FrameClock.h"
-#include "system/KeyRepeat.h"
+#include "system/KeyPresses.h"
 #include "system/MouseState.h"
 #include "system/Settings.h"
 
@@ -37,10 +37,10 @@ class SystemContext {
 
   // Frames each key (by kit key code) has been held, wrapping after 255; 0 when up.
   uint8_t keyHold[256] = {};
-  // Enter and BackSpace act once per press and then repeat while held, so a press does only what
-  // the player meant; Ctrl is read through keyHold because holding it is what hurries.
-  KeyRepeat enterRepeat;
-  KeyRepeat backSpaceRepeat;
+  // Each key's press and repeat, which never wrap: Enter, BackSpace and the game's own keys act
+  // on them, so a press does only what the player meant; Ctrl and Escape are read through
+  // keyHold, since holding Ctrl is what hurries.
+  KeyPresses keyPresses;
   MouseState mouse;
   FrameClock clock;
   GraphicsRegistry graphics;

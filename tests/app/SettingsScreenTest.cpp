@@ -3,6 +3,7 @@
 // it closes.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "app/SceneFactory.h"
@@ -13,6 +14,8 @@
 #include "sound/SoundPlayer.h"
 #include "support/RealData.h"
 #include "support/TestEnvironment.h"
+#include "system/Input.h"
+#include "system/InputEdges.h"
 #include "system/SystemContext.h"
 
 namespace {
@@ -94,6 +97,47 @@ TEST(SettingsScreen, OpensOverTheTitleTakesEffectAtOnceAndIsWrittenOnClosing) {
   game.Frame();
   testdriver::SetKey(KEY_INPUT_ESCAPE, true);
   EXPECT_FALSE(game.Frame());
+}
+
+// A scene that notes what it sees of the frame: its clock, and the keys that act on it.
+class WatchingScene : public SceneBase {
+ public:
+  int Update() override {
+    nowMs = NowMs();
+    acted += IsConfirm() || IsCancel() || IsKeyPressed(KEY_INPUT_S) || IsKeyRepeated(KEY_INPUT_PGUP) ? 1 : 0;
+    return 0;
+  }
+  SceneId NextScene() const override { return SceneId::Quit; }
+  void Finish() override {}
+  int nowMs = 0;
+  int acted = 0;
+};
+
+// F1 held past the hold counter's wrap opens the screen once and leaves it open; while it is
+// open the scene under it sees no key at all, Enter included, and its clock stands.
+TEST(SettingsScreen, AHeldF1OpensItOnceAndTheSceneUnderItSeesNoKey) {
+  testsupport::EnterTempDataDir();
+  Game game([](SceneId) { return std::unique_ptr<SceneBase>(std::make_unique<WatchingScene>()); });
+  game.Frame();
+  auto* const watching = dynamic_cast<WatchingScene*>(game.Loop().Current());
+  ASSERT_NE(watching, nullptr);
+  testdriver::SetKey(KEY_INPUT_F1, true);
+  game.Frame();
+  const int pausedAt = watching->nowMs;
+  for (const int key : {KEY_INPUT_RETURN, KEY_INPUT_S, KEY_INPUT_PGUP}) {
+    testdriver::SetKey(key, true);
+    game.Frames(2);
+    testdriver::SetKey(key, false);
+  }
+  game.Frames(300);
+  EXPECT_EQ(watching->nowMs, pausedAt) << "the screen stayed open for the whole hold";
+  EXPECT_EQ(watching->acted, 0);
+  // Let go and pressed again: it closes, and the scene's clock runs on.
+  testdriver::SetKey(KEY_INPUT_F1, false);
+  game.Frame();
+  testdriver::SetKey(KEY_INPUT_F1, true);
+  game.Frames(2);
+  EXPECT_GT(watching->nowMs, pausedAt);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/TestDriver.h"
 #include "support/TableFixture.h"
 #include "support/TestEnvironment.h"
+#include "system/KeyRepeat.h"
 
 namespace {
 
@@ -133,22 +134,22 @@ TEST_F(MatchLogTest, TheViewOpensByKeyOrButtonScrollsWithinTheLogAndTakesTheInpu
   EXPECT_FALSE(frame());
   testdriver::SetMouseButtons(0);
   EXPECT_FALSE(frame());
-  testdriver::SetKey(38, true);  // L
+  testdriver::SetKey(KEY_INPUT_L, true);
   EXPECT_TRUE(frame());
   EXPECT_TRUE(view.IsOpen());
   EXPECT_EQ(view.FirstShown(t.board->log), 30 - MatchLogView::kLinesShown);
   EXPECT_TRUE(frame());  // still held: no second toggle
   EXPECT_TRUE(view.IsOpen());
-  testdriver::SetKey(38, false);
-  testdriver::SetKey(201, true);  // PageUp: as far as the first entry, no further
+  testdriver::SetKey(KEY_INPUT_L, false);
+  testdriver::SetKey(KEY_INPUT_PGUP, true);  // as far as the first entry, no further
   frame();
-  testdriver::SetKey(201, false);
+  testdriver::SetKey(KEY_INPUT_PGUP, false);
   frame();
   EXPECT_EQ(view.FirstShown(t.board->log), 0);
   EXPECT_EQ(view.Scroll(), 30 - MatchLogView::kLinesShown);
-  testdriver::SetKey(208, true);  // Down
+  testdriver::SetKey(KEY_INPUT_DOWN, true);
   frame();
-  testdriver::SetKey(208, false);
+  testdriver::SetKey(KEY_INPUT_DOWN, false);
   EXPECT_EQ(view.FirstShown(t.board->log), 1);
   // A right click closes it; the click is the view's, not the phase's.
   testdriver::SetMouseButtons(MOUSE_INPUT_RIGHT);
@@ -172,6 +173,41 @@ TEST_F(MatchLogTest, TheViewOpensByKeyOrButtonScrollsWithinTheLogAndTakesTheInpu
   // Off the table (the reward script) it closes and takes nothing.
   t.Frame();
   EXPECT_FALSE(view.Update(*t.board, false, true));
+  EXPECT_FALSE(view.IsOpen());
+}
+
+// L held past the hold counter's wrap opens the view once; Home and End jump once, and Down
+// held steps at the keyboard's repeat.
+TEST_F(MatchLogTest, AHeldLOpensTheViewOnceAndAHeldArrowRepeats) {
+  for (int i = 0; i < 60; ++i) t.board->log.Bought(P(0), i % 16);
+  MatchLogView view;
+  const auto frame = [&] {
+    t.Frame();
+    return view.Update(*t.board, true, true);
+  };
+  testdriver::SetKey(KEY_INPUT_L, true);
+  int openFrames = 0;
+  for (int i = 0; i < 300; ++i) openFrames += frame() && view.IsOpen() ? 1 : 0;
+  EXPECT_EQ(openFrames, 300);
+  testdriver::SetKey(KEY_INPUT_L, false);
+
+  testdriver::SetKey(KEY_INPUT_HOME, true);
+  frame();
+  testdriver::SetKey(KEY_INPUT_HOME, false);
+  ASSERT_EQ(view.FirstShown(t.board->log), 0);
+  constexpr int kFrames = 60;
+  // The press, then a repeat every interval once the first delay has passed.
+  constexpr int kSteps = 1 + ((kFrames - 1) * 16 - KeyRepeat::kFirstDelayMs) / KeyRepeat::kIntervalMs + 1;
+  testdriver::SetKey(KEY_INPUT_DOWN, true);
+  for (int i = 0; i < kFrames; ++i) frame();
+  testdriver::SetKey(KEY_INPUT_DOWN, false);
+  EXPECT_EQ(view.FirstShown(t.board->log), kSteps);
+  testdriver::SetKey(KEY_INPUT_END, true);
+  frame();
+  EXPECT_EQ(view.Scroll(), 0);
+  testdriver::SetKey(KEY_INPUT_END, false);
+  testdriver::SetKey(KEY_INPUT_L, true);
+  EXPECT_TRUE(frame());
   EXPECT_FALSE(view.IsOpen());
 }
 

@@ -110,6 +110,43 @@ TEST_F(Reading, HistoryKeepsLinesOverAPageBreakAndMarksTheChoiceTaken) {
   EXPECT_FALSE(Engine().HistoryPage().IsOpen());
 }
 
+// S and PageUp held past the hold counter's wrap act once: skipping stays on, and the history
+// opened by PageUp pages up at the keyboard's repeat and, once closed, is not opened again.
+TEST_F(Reading, HeldSkipAndPageUpActOnceAndPageUpRepeatsWithinTheHistory) {
+  std::vector<std::string> script;
+  for (int i = 0; i < 60; ++i) script.push_back("行" + std::to_string(i) + "[r]");
+  script.push_back("[l]あ[l]い[l]う[s]");
+  Start(CrLf(script));
+  Setting().skipReadOnly = false;
+  Frames(150);
+  const auto rowDrawn = [](const std::string& text) {
+    for (const auto& d : TextDraws())
+      if (d.text == text) return true;
+    return false;
+  };
+
+  testdriver::SetKey(KEY_INPUT_S, true);
+  int skippingFrames = 0;
+  for (int i = 0; i < 300; ++i) skippingFrames += (Frame(), Engine().Skipping()) ? 1 : 0;
+  testdriver::SetKey(KEY_INPUT_S, false);
+  EXPECT_EQ(skippingFrames, 300);
+
+  testdriver::SetKey(KEY_INPUT_PGUP, true);
+  Frame();
+  ASSERT_TRUE(Engine().HistoryPage().IsOpen());
+  EXPECT_TRUE(rowDrawn("行59"));
+  EXPECT_FALSE(rowDrawn("行43")) << "opened on the newest page, not a page further";
+  Frames(20);
+  EXPECT_FALSE(rowDrawn("行43")) << "no repeat before the first delay";
+  Frames(20);
+  EXPECT_TRUE(rowDrawn("行0")) << "the repeat paged up to the oldest line";
+  Click(400, 300, MOUSE_INPUT_RIGHT);
+  EXPECT_FALSE(Engine().HistoryPage().IsOpen());
+  int openFrames = 0;
+  for (int i = 0; i < 300; ++i) openFrames += (Frame(), Engine().HistoryPage().IsOpen()) ? 1 : 0;
+  EXPECT_EQ(openFrames, 0);
+}
+
 TEST_F(Reading, HistoryKeepsTheLastTwoHundredLines) {
   std::vector<std::string> script;
   for (int i = 0; i < 230; ++i) script.push_back("行" + std::to_string(i) + "[r]");

@@ -9,6 +9,7 @@
 #include "platform/TestDriver.h"
 #include "support/TestEnvironment.h"
 #include "system/Input.h"
+#include "system/InputEdges.h"
 #include "system/SystemContext.h"
 
 using testsupport::Game;
@@ -188,6 +189,42 @@ TEST_F(SystemContextTest, EnterAndBackSpaceActOncePerPressThenRepeatWhileHeld) {
   int skipping = 0;
   for (int i = 0; i < 40; ++i) skipping += (game.Frame(), IsSkip()) ? 1 : 0;
   EXPECT_EQ(skipping, 40);
+}
+
+// The keys the game added act on their press however long they are held, past the hold
+// counter's wrap at 256 frames; the ones that step through a list also repeat like the keyboard.
+TEST_F(SystemContextTest, TheGamesOwnKeysActOncePerPressAndRepeatAtTheKeyboardsRatePastTheWrap) {
+  constexpr int kFrames = 300;
+  // Held from the first frame to the last: the press, then a repeat every interval after the delay.
+  constexpr int kHeldMs = (kFrames - 1) * 16;
+  constexpr int kActs = 1 + (kHeldMs - KeyRepeat::kFirstDelayMs) / KeyRepeat::kIntervalMs + 1;
+  // F1 is left to the settings screen's own test: it opens the screen, whose clock stands still.
+  const int keys[] = {KEY_INPUT_S,    KEY_INPUT_L,    KEY_INPUT_HOME, KEY_INPUT_END,
+                      KEY_INPUT_PGUP, KEY_INPUT_PGDN, KEY_INPUT_UP,   KEY_INPUT_DOWN};
+  Game game(MakeIdle);
+  for (const int key : keys) {
+    testdriver::ReleaseAllKeys();
+    game.Frame();
+    testdriver::SetKey(key, true);
+    int pressed = 0, acted = 0;
+    bool wrapped = false;
+    for (int i = 0; i < kFrames; ++i) {
+      game.Frame();
+      pressed += IsKeyPressed(key) ? 1 : 0;
+      acted += IsKeyRepeated(key) ? 1 : 0;
+      wrapped = wrapped || (i > 0 && context.keyHold[key] == 1);
+    }
+    EXPECT_TRUE(wrapped) << key << ": the hold counter itself still wraps";
+    EXPECT_EQ(pressed, 1) << key;
+    EXPECT_EQ(acted, kActs) << key;
+    // Let go for a frame and pressed again: a second press.
+    testdriver::SetKey(key, false);
+    game.Frame();
+    EXPECT_FALSE(IsKeyPressed(key) || IsKeyRepeated(key)) << key;
+    testdriver::SetKey(key, true);
+    game.Frame();
+    EXPECT_TRUE(IsKeyPressed(key) && IsKeyRepeated(key)) << key;
+  }
 }
 
 TEST_F(SystemContextTest, TheFrameClockIsFixedForTheFrame) {

@@ -4,6 +4,8 @@
 #include "Lettering.h"
 #include "Shapes.h"
 
+#include <iterator>
+
 #include "app/SettingsLayout.h"
 
 namespace {
@@ -11,11 +13,13 @@ namespace {
 namespace layout = settingslayout;
 using lettering::Style;
 
-constexpr const char* kRowLabels[layout::kRowCount] = {"音楽の音量", "効果音の音量", "文字の速さ", "自動送り",
+constexpr const char* kRowLabels[] = {"音楽の音量", "効果音の音量", "文字の速さ", "自動送り",
                                                        "既読だけスキップ", "ライバルの速さ", "全画面表示"};
-constexpr const char* kOptionLabels[layout::kRowCount][4] = {
+constexpr const char* kOptionLabels[][4] = {
     {}, {}, {"ゆっくり", "ふつう", "はやい", "瞬間"}, {"しない", "する"}, {"しない", "する"},
     {"ふつう", "はやい", "瞬間"}, {"しない", "する"}};
+static_assert(std::size(kRowLabels) == layout::kRowCount && std::size(kOptionLabels) == layout::kRowCount,
+              "a label and the option labels for each row");
 
 Style Label(const double size) {
   Style s;

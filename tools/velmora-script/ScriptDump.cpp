@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "novel/ScriptLines.h"
@@ -29,6 +30,7 @@ void AppendEscaped(const std::string& token, std::string& out) {
 
 std::string DumpLine(const Command& command) {
   static constexpr char kLetters[] = {'T', 'L', 'X'};
+  static_assert(std::size(kLetters) == static_cast<size_t>(CommandKind::Text) + 1, "one letter for each kind");
   std::string line(1, kLetters[static_cast<int>(command.kind)]);
   for (const std::string& token : command.tokens) {
     line += '\t';
