@@ -5,7 +5,7 @@
 #   2. the ladder: level 2 beats level 1 at least 58%, level 1 beats level 0 at least 65%;
 #   3. no single-card plan: money-first plus k copies (1 to 6) of one action card, bought before
 #      or after gold, averages at most 55% against the five level-2 rivals;
-#   4. level-2 mirrors, seats kept: the first seat wins at most 58%;
+#   4. level-2 mirrors, seats kept: the first seat wins at most 58% (over 5 x MATCHES matches);
 #   5. four different level-1 rivals, turned through the seats: each wins 15-35%, matches last
 #      14-25 rounds on average, none is unfinished at 200 rounds.
 # usage: balance-check.sh [BUILD_DIR] [MATCHES] [JOBS] [SECTIONS]
@@ -90,9 +90,11 @@ verdict "best single-card plan ($worst_plan)" "$worst" "<=" 0.55
 fi
 
 if section 4; then
-echo "## 4. level-2 mirrors, seats kept: the first seat's share (seed 4000)"
+# The first seat's share lies within a point or two of its bar, closer than the noise of MATCHES
+# matches (about two points either way at 2,000): the mirrors play five times as many.
+echo "## 4. level-2 mirrors, seats kept: the first seat's share (seed 4000, $((matches * 5)) matches each)"
 for c in 1 2 3 4 5; do
-  verdict "$c:2 mirror, first seat" "$(share 0 --players "$c:2,$c:2" --matches "$matches" --seed 4000)" "<=" 0.58
+  verdict "$c:2 mirror, first seat" "$(share 0 --players "$c:2,$c:2" --matches $((matches * 5)) --seed 4000)" "<=" 0.58
 done
 
 fi
