@@ -87,7 +87,8 @@ int LookaheadPolicy::Choose(const MatchModel& match) {
   const int choices = static_cast<int>(options.size()) + (mayPass ? 1 : 0);
   if (choices <= 1) return options.empty() ? -1 : 0;
   // The same dealings for every choice.
-  std::vector<uint32_t> dealings(static_cast<size_t>(budget.rollouts));
+  const int perChoice = std::max(budget.leastPerChoice, budget.rollouts / choices);
+  std::vector<uint32_t> dealings(static_cast<size_t>(perChoice));
   for (uint32_t& d : dealings) d = static_cast<uint32_t>(random.Next());
   int best = -1;
   double bestScore = -1;

@@ -14,9 +14,12 @@
 
 class LookaheadPolicy : public Decider {
  public:
+  // The work of one decision is bounded whatever the number of choices, so a decision stays
+  // well within a frame's patience on one core.
   struct Budget {
-    int rollouts = 48;      // copies played on for each choice
-    int roundsAhead = 40;   // a copy still unfinished after this many rounds counts by its points
+    int rollouts = 480;         // copies played on for one decision, shared among its choices
+    int leastPerChoice = 16;    // but never fewer than this for a choice
+    int roundsAhead = 40;       // a copy still unfinished after this many rounds counts by its points
   };
 
   // self: its seat; profiles: every seat's policy as it takes them to be, in seat order (its
