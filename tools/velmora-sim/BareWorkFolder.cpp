@@ -10,7 +10,10 @@ BareWorkFolder::BareWorkFolder() {
   previous = std::filesystem::current_path(error).string();
   std::string pattern = (std::filesystem::temp_directory_path(error) / "velmora-sim-XXXXXX").string();
   if (error || mkdtemp(pattern.data()) == nullptr) return;
-  std::filesystem::create_directory(std::filesystem::path(pattern) / "data", error);
+  // The picture and script folders make it the game's data, which the kit then takes before any
+  // data beside the program.
+  for (const char* folder : {"data/graphic", "data/script"})
+    if (!error) std::filesystem::create_directories(std::filesystem::path(pattern) / folder, error);
   if (!error) std::filesystem::current_path(pattern, error);
   if (error) {
     std::filesystem::remove_all(pattern, error);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-// Makes a fresh, empty folder with an empty data/ in it the working directory, so that the kit
+// Makes a fresh folder with an empty data/ tree in it the working directory, so that the kit
 // finds no pictures, sounds or music wherever the program is started; the tables are opened by
 // their full paths. Removes the folder again when destroyed.
 class BareWorkFolder {
