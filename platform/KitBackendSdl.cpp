@@ -9,6 +9,10 @@
 #include "platform/KitBackend.h"
 #include "platform/KitInput.h"
 
+#ifndef VELMORA_APP_ID
+#define VELMORA_APP_ID "velmora"
+#endif
+
 namespace kit::backend {
 
 namespace {
@@ -63,7 +67,13 @@ bool IsSet(const char* variable) {
 
 }  // namespace
 
-void PrepareSdl() {}
+void PrepareSdl() {
+  // The window's class (X11) and application id (Wayland) are the game's id, which names its
+  // desktop entry, so that docks pair the window with its launcher. A class set by the player
+  // stays.
+  setenv("SDL_VIDEO_X11_WMCLASS", VELMORA_APP_ID, 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", VELMORA_APP_ID, 0);
+}
 
 const std::vector<const char*>& VideoDrivers() {
   // A driver the player (or a test, or a tool) asked for is SDL's business. Otherwise only the
