@@ -20,6 +20,9 @@ void PrepareSdl();
 const std::vector<const char*>& VideoDrivers();
 // Said after the reasons when no driver opened a window: what the player may be missing.
 std::string NoDisplayNote();
+// Whether a display to open the window on is named (DISPLAY, WAYLAND_DISPLAY), so that a
+// driver that fails may be tried again.
+bool DisplayNamed();
 // Whether the kit opens a window, a renderer and the audio at all; without them every picture
 // and sound load fails quietly and nothing is drawn.
 bool OpensDevices();

@@ -29,6 +29,9 @@ const std::vector<const char*>& VideoDrivers() {
 
 std::string NoDisplayNote() { return ""; }
 
+// The offscreen driver needs no display, and fails for good when it fails.
+bool DisplayNamed() { return false; }
+
 bool OpensDevices() { return !headless::Get().options.nullRenderer; }
 
 Uint32 ExtraWindowFlags() { return SDL_WINDOW_HIDDEN; }

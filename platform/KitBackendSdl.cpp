@@ -88,9 +88,9 @@ const std::vector<const char*>& VideoDrivers() {
   return IsSet("WAYLAND_DISPLAY") || IsSet("XDG_RUNTIME_DIR") ? real : x11;
 }
 
-std::string NoDisplayNote() {
-  return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") ? "" : " (neither DISPLAY nor WAYLAND_DISPLAY is set)";
-}
+bool DisplayNamed() { return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY"); }
+
+std::string NoDisplayNote() { return DisplayNamed() ? "" : " (neither DISPLAY nor WAYLAND_DISPLAY is set)"; }
 
 bool OpensDevices() { return true; }
 

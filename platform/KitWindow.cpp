@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/FaultReport.h"
 #include "platform/Kit.h"
@@ -89,23 +90,43 @@ int SetOutApplicationLogValidFlag(const int /*valid*/) { return 0; }
 
 namespace {
 
+// A display that is there may still refuse a connection for a moment (X servers do under a
+// burst of clients): the drivers are tried again a few times before the game gives up.
+constexpr int kDriverRounds = 5;
+constexpr Uint32 kDriverRetryMs = 200;
+
 // Opens the window on the first video driver that gives one, the way the backend wants them
 // tried; false, with one line saying why, when none does.
 bool OpenWindow(kit::State& s) {
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | backend::ExtraWindowFlags();
   if (!s.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  std::string reasons;
-  for (const char* driver : backend::VideoDrivers()) {
-    if (driver != nullptr) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
-      s.window = SDL_CreateWindow(s.captionUtf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  s.windowWidth > 0 ? s.windowWidth : s.width,
-                                  s.windowHeight > 0 ? s.windowHeight : s.height, flags);
-      if (s.window != nullptr) return true;
+  std::string reasons, earlier;
+  // Taken once: the drivers tried set SDL's driver hint, which the backend would take for one
+  // asked for.
+  const std::vector<const char*> drivers = backend::VideoDrivers();
+  const int rounds = backend::DisplayNamed() ? kDriverRounds : 1;
+  for (int round = 0; round < rounds; ++round) {
+    if (round > 0) {
+      SDL_Delay(kDriverRetryMs);
+      earlier = reasons;
+      reasons.clear();
     }
-    // SDL's reasons name their driver.
-    reasons += std::string(reasons.empty() ? "" : "; ") + SDL_GetError();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    for (const char* driver : drivers) {
+      if (driver != nullptr) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+      if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        s.window = SDL_CreateWindow(s.captionUtf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    s.windowWidth > 0 ? s.windowWidth : s.width,
+                                    s.windowHeight > 0 ? s.windowHeight : s.height, flags);
+        if (s.window != nullptr) {
+          // Told, so that a slow display shows in the run's log.
+          if (round > 0) ReportLine("the window opened on try " + std::to_string(round + 1) + ", after: " + earlier);
+          return true;
+        }
+      }
+      // SDL's reasons name their driver.
+      reasons += std::string(reasons.empty() ? "" : "; ") + SDL_GetError();
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
   }
   ReportLine("cannot open a window: " + reasons + backend::NoDisplayNote());
   return false;
