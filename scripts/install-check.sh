@@ -94,11 +94,11 @@ grep -q "^20 matches" "$scratch/out" || fail "velmora-sim printed: $(head -3 "$s
   { cat "$scratch/out" >&2; fail "the installed velmora-script check found something"; }
 [ -z "$(ls -A "$scratch/tools")" ] || fail "the tools wrote into their working directory"
 
-# The three packages, and what lintian says of them. Warnings it may give, and why they stand:
-#   no-manual-page, no-copyright-file... none: every package has its own.
-# Known and accepted:
-#   W: ...: none so far. Any error, or a warning not listed here, fails the check.
-accepted_warnings='^$'
+# The three packages, and what lintian says of them. Any error, or a warning not accepted here,
+# fails the check. Accepted, and why:
+#   initial-upload-closes-no-bugs: the packages are made for the game's own releases, not for
+#   Debian's archive, so there is no bug asking for them to close.
+accepted_warnings='^W: velmora(-data|-tools)?: initial-upload-closes-no-bugs '
 (cd "$build" && rm -f velmora*_*.deb && cpack -G DEB >/dev/null)
 debs=("$build"/velmora_*.deb "$build"/velmora-data_*.deb "$build"/velmora-tools_*.deb)
 for deb in "${debs[@]}"; do [ -f "$deb" ] || fail "cpack made no ${deb##*/}"; done
