@@ -1,21 +1,42 @@
 #include "app/FrameLoop.h"
 
 #include <cstring>
+#include <ctime>
 #include <string>
 
 #include "app/SceneId.h"
+#include "platform/FaultReport.h"
 #include "platform/Kit.h"
 #include "save/SaveData.h"
 #include "system/InputEdges.h"
 #include "system/SystemContext.h"
 
+#ifndef VELMORA_VERSION
+#define VELMORA_VERSION "unknown"
+#endif
+
+namespace {
+
+// The log's first line: which game wrote it, and when.
+std::string RunLogHeading() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char when[32];
+  std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S UTC", &utc);
+  return std::string("velmora ") + VELMORA_VERSION + ", started " + when;
+}
+
+}  // namespace
+
 FrameLoop::FrameLoop(const SceneFactory sceneFactory) : factory(sceneFactory) {}
 
-int FrameLoop::Startup() {
-  // The window opens as the player left it.
+int FrameLoop::Startup(const WindowChoice window) {
+  // The window opens as the player left it, unless this run was asked otherwise.
   settingsPath = Settings::DefaultPath();
   if (!settingsPath.empty()) settingsSaved.Load(settingsPath);
-  ChangeWindowMode(settingsSaved.fullscreen ? FALSE : TRUE);
+  const bool fullscreen = window == WindowChoice::AsLeft ? settingsSaved.fullscreen : window == WindowChoice::Fullscreen;
+  ChangeWindowMode(fullscreen ? FALSE : TRUE);
   SetGraphMode(800, 600, 32, 60);
   SetWindowSize(settingsSaved.windowWidth, settingsSaved.windowHeight);
   SetMouseDispFlag(TRUE);
@@ -107,9 +128,18 @@ int FrameLoop::Shutdown() {
   return 0;
 }
 
-int RunGame() {
+int RunGame(const CommandLine& options) {
+  constexpr int kExitNoWindow = 1;
+  constexpr int kExitBadArguments = 2;
+  StartRunLog(RunLogHeading().c_str());
+  if (!options.dataFolder.empty() && SetDataFolder(options.dataFolder.c_str()) != 0) {
+    ReportLine("--data " + options.dataFolder +
+               ": not the game's data (no data.dat, no data/ with script/ and graphic/, and not such a data folder "
+               "itself)");
+    return kExitBadArguments;
+  }
   FrameLoop loop;
-  if (loop.Startup() == -1) return -1;
+  if (loop.Startup(options.window) == -1) return kExitNoWindow;
   while (loop.Pass()) {
   }
   return loop.Shutdown();

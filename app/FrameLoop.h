@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "app/CommandLine.h"
 #include "app/SceneBase.h"
 #include "app/SceneFactory.h"
 #include "app/Settings_Screen.h"
@@ -12,8 +13,9 @@
 class FrameLoop {
  public:
   explicit FrameLoop(SceneFactory factory = CreateScene);
-  // Sets the kit up, starts it and makes the first scene; -1 when the kit cannot start.
-  int Startup();
+  // Sets the kit up, starts it and makes the first scene, the window opening as the settings
+  // say unless window asks otherwise; -1 when the kit cannot start.
+  int Startup(WindowChoice window = WindowChoice::AsLeft);
   // One pass: present, clear, update the context, run the scene, switch scenes, test Escape.
   // False once the loop must end.
   bool Pass();
@@ -39,5 +41,7 @@ class FrameLoop {
   int pausedAtMs = 0;
 };
 
-// Runs the game from start-up to shutdown; the program's exit status.
-int RunGame();
+// Runs the game as the command line asks, from start-up to shutdown, with the run's log kept;
+// the program's exit status (1 when no window opens, 2 for a --data folder that is not the
+// game's).
+int RunGame(const CommandLine& options = {});

@@ -1,4 +1,12 @@
+// The game's entry: the command line, then the game.
+#include <iostream>
+
+#include "app/CommandLine.h"
 #include "app/FrameLoop.h"
 
-// The command line is not read: the game is configured by its data files alone.
-int main() { return RunGame(); }
+int main(const int argc, char** argv) {
+  CommandLine options;
+  const int parsed = ParseCommandLine(argc, argv, options, std::cout, std::cerr);
+  if (parsed >= 0) return parsed;
+  return RunGame(options);
+}

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/KitState.h"
+#include "platform/RunLog.h"
 
 // Enough for every file of a wholly damaged installation; past it a run that meets ever new
 // faults (a script naming endless missing pictures) stops keeping them.
@@ -13,14 +14,20 @@ constexpr size_t kMostFaults = 1000;
 void ReportFault(const std::string& what) {
   kit::FaultLog& r = kit::Get().faults;
   if (r.seen.size() >= kMostFaults) {
-    if (!r.full) std::fprintf(stderr, "velmora: more faults than %zu; no more are told\n", kMostFaults);
+    if (!r.full) ReportLine("more faults than " + std::to_string(kMostFaults) + "; no more are told");
     r.full = true;
     return;
   }
   if (!r.seen.insert(what).second) return;
   r.order.push_back(what);
-  std::fprintf(stderr, "velmora: %s\n", what.c_str());
+  ReportLine(what);
+}
+
+void ReportLine(const std::string& what) {
+  const std::string line = "velmora: " + what + "\n";
+  std::fputs(line.c_str(), stderr);
   std::fflush(stderr);
+  WriteRunLog(line);
 }
 
 std::string SystemReason(const std::string& path) { return path + ": " + std::strerror(errno); }

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
-// Prints "velmora: " + what on standard error, once per run for the same text: a fault met
+// Prints "velmora: " + what on standard error and into the run's log (RunLog.h), every time.
+void ReportLine(const std::string& what);
+
+// Prints "velmora: " + what as ReportLine does, once per run for the same text: a fault met
 // every frame is reported the first time only. After 1000 distinct faults a last line says
 // that no more are told.
 void ReportFault(const std::string& what);

@@ -161,10 +161,15 @@ int GetNowCount();
 int GetRand(int max);
 
 // ---- files -------------------------------------------------------------------------------
-// Relative paths are found in the working directory, or, when it has no data folder or archive,
-// beside the executable, then in the installed data folder. Below data/, a loose file is read
-// when there is one, otherwise the archive's member of that name; a missing or unreadable
-// archive reads as missing files (with one line on stderr when it is there but unreadable).
+// Relative paths are found in the folder SetDataFolder named, otherwise in the first of these
+// that holds the game's data (data.dat, or a data/ with the script and picture folders): the
+// working directory, beside the executable, the installed data folder. Below data/, a loose
+// file is read when there is one, otherwise the archive's member of that name; a missing or
+// unreadable archive reads as missing files (with one line on stderr when it is there but
+// unreadable).
+// Reads the game's data from folder instead of looking for it: a folder holding data.dat or
+// data/ as above, or a data folder itself. -1, and nothing changed, when it is neither.
+int SetDataFolder(const char* folder);
 int SetUseDXArchiveFlag(int flag);
 int SetDXArchiveExtension(const char* extension);
 // While TRUE, files opened are opened asynchronously.
@@ -202,6 +207,12 @@ int FileRead_findClose(int findHandle);
 std::string UserDataDir();
 // "$XDG_CONFIG_HOME/velmora" (default "~/.config/velmora"), made when missing; "" as above.
 std::string UserConfigDir();
+// "$XDG_STATE_HOME/velmora" (default "~/.local/state/velmora"), made when missing; "" as above.
+std::string UserStateDir();
+// Begins the run's log, "last-run.log" in UserStateDir() (the previous run's becomes
+// "last-run.1.log"), with firstLine at its top: from now on every "velmora: " line on standard
+// error is written there too. -1 when it cannot be written; the run goes on without it.
+int StartRunLog(const char* firstLine);
 // Where the player's file name (no folder) is kept: the working directory when it already holds
 // that file or the game's data, or is the source tree of a game that is not installed;
 // otherwise UserDataDir(), or the working directory when that cannot be made. A name with a

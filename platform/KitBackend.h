@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/KitState.h"
 
@@ -14,6 +15,14 @@ namespace kit::backend {
 
 // Before SDL starts: the drivers and hints this backend wants.
 void PrepareSdl();
+// The video drivers to try in turn for the window, by SDL's names; nullptr stands for SDL's own
+// choice (which honours SDL_VIDEODRIVER).
+const std::vector<const char*>& VideoDrivers();
+// Said after the reasons when no driver opened a window: what the player may be missing.
+std::string NoDisplayNote();
+// Whether a display to open the window on is named (DISPLAY, WAYLAND_DISPLAY), so that a
+// driver that fails may be tried again.
+bool DisplayNamed();
 // Whether the kit opens a window, a renderer and the audio at all; without them every picture
 // and sound load fails quietly and nothing is drawn.
 bool OpensDevices();

@@ -24,6 +24,16 @@ void PrepareSdl() {
   SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
+const std::vector<const char*>& VideoDrivers() {
+  static const std::vector<const char*> prepared = {nullptr};
+  return prepared;
+}
+
+std::string NoDisplayNote() { return ""; }
+
+// The offscreen driver needs no display, and fails for good when it fails.
+bool DisplayNamed() { return false; }
+
 bool OpensDevices() { return !headless::Get().options.nullRenderer; }
 
 Uint32 ExtraWindowFlags() { return SDL_WINDOW_HIDDEN; }

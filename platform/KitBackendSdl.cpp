@@ -2,10 +2,16 @@
 // (or a software one paced to it), the mixer's channels on the sound device, the player's input,
 // real time.
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
+#include "platform/FaultReport.h"
 #include "platform/KitBackend.h"
 #include "platform/KitInput.h"
+
+#ifndef VELMORA_APP_ID
+#define VELMORA_APP_ID "velmora"
+#endif
 
 namespace kit::backend {
 
@@ -30,10 +36,12 @@ void ReportPresentTiming(const State& s) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(s.renderer, &info);
   // The CPU time beside it tells what a quiet machine would see when this one is busy.
-  std::fprintf(stderr, "velmora: frame %d presented at %.1f ms, %.1f ms of CPU (%s%s)\n", s.presentCount,
-               static_cast<double>(SDL_GetPerformanceCounter() - s.processStartTicks) * 1000.0 /
-                   static_cast<double>(SDL_GetPerformanceFrequency()),
-               static_cast<double>(std::clock()) * 1000.0 / CLOCKS_PER_SEC, info.name, s.vsync ? ", vsync" : "");
+  char line[160];
+  std::snprintf(line, sizeof line, "frame %d presented at %.1f ms, %.1f ms of CPU (%s%s)", s.presentCount,
+                static_cast<double>(SDL_GetPerformanceCounter() - s.processStartTicks) * 1000.0 /
+                    static_cast<double>(SDL_GetPerformanceFrequency()),
+                static_cast<double>(std::clock()) * 1000.0 / CLOCKS_PER_SEC, info.name, s.vsync ? ", vsync" : "");
+  ReportLine(line);
 }
 
 // Pace at the refresh rate: vsync blocks in the present when the display has it; where it does
@@ -52,9 +60,37 @@ void Pace(State& s) {
   s.lastFlipTicks = (now > deadline + period) ? now : deadline;
 }
 
+bool IsSet(const char* variable) {
+  const char* const value = std::getenv(variable);
+  return value != nullptr && value[0] != '\0';
+}
+
 }  // namespace
 
-void PrepareSdl() {}
+void PrepareSdl() {
+  // The window's class (X11) and application id (Wayland) are the game's id, which names its
+  // desktop entry, so that docks pair the window with its launcher. A class set by the player
+  // stays.
+  setenv("SDL_VIDEO_X11_WMCLASS", VELMORA_APP_ID, 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", VELMORA_APP_ID, 0);
+}
+
+const std::vector<const char*>& VideoDrivers() {
+  // A driver the player (or a test, or a tool) asked for is SDL's business. Otherwise only the
+  // drivers that show a window are tried: SDL left to itself falls back to its offscreen driver
+  // when a display does not answer at once, and the game would run on unseen. Wayland's library
+  // prints a line of its own when it has no runtime folder to look in, so it is left out then.
+  static const std::vector<const char*> asked = {nullptr};
+  static const std::vector<const char*> real = {"x11", "wayland"};
+  static const std::vector<const char*> x11 = {"x11"};
+  const char* const driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (driver != nullptr && driver[0] != '\0') return asked;
+  return IsSet("WAYLAND_DISPLAY") || IsSet("XDG_RUNTIME_DIR") ? real : x11;
+}
+
+bool DisplayNamed() { return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY"); }
+
+std::string NoDisplayNote() { return DisplayNamed() ? "" : " (neither DISPLAY nor WAYLAND_DISPLAY is set)"; }
 
 bool OpensDevices() { return true; }
 

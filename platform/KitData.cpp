@@ -1,21 +1,14 @@
-// The game's files: the data folder's place, loose files, and the data archive read through
-// PhysicsFS.
+// The game's files as the kit hands them out: whole reads, SDL streams and listings over
+// gamedata's reader, with a line for every file that cannot be read.
 #include "platform/KitData.h"
 
-#include <dirent.h>
 #include <fnmatch.h>
-#include <physfs.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <climits>
 #include <cstdio>
-#include <fstream>
 #include <memory>
-#include <set>
-#include <sstream>
+#include <optional>
 
 #include "platform/FaultReport.h"
 #include "platform/KitState.h"
@@ -28,94 +21,20 @@ namespace kit {
 
 namespace {
 
-// The folder the archive stands for, and the archive's name beside it.
-const std::string kArchivedFolder = "data";
-const std::string kArchiveName = "data.dat";
-
-bool IsDirectory(const std::string& path) {
-  struct stat info {};
-  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+void UseData(const gamedata::DataRoot& root) {
+  Get().data = std::make_unique<gamedata::DataFiles>(root);
+  // Every file in an unreadable archive will look missing: one line says why.
+  Get().data->OnArchiveProblem([](const std::string& why) { ReportLine(why); });
 }
 
-bool IsRegularFile(const std::string& path) {
-  struct stat info {};
-  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
-// A folder holds the game's data when it has data/ or the archive.
-bool HoldsData(const std::string& folder) {
-  return IsDirectory(folder + kArchivedFolder) || IsRegularFile(folder + kArchiveName);
-}
-
-// The working directory when it holds data, otherwise the executable's folder (a build), then
-// the installed data folder found from the executable, so the game starts from anywhere and an
-// installed prefix may be moved.
-DataRoot FindDataRoot() {
-  if (HoldsData("")) return {"", DataPlace::WorkDir};
-  char exe[PATH_MAX] = {};
-  const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-  if (n <= 0) return {};
-  std::string dir(exe, static_cast<size_t>(n));
-  const size_t slash = dir.rfind('/');
-  if (slash == std::string::npos) return {};
-  dir.resize(slash + 1);
-  if (HoldsData(dir)) return {dir, DataPlace::BesideProgram};
-  const std::string installed = dir + VELMORA_INSTALLED_DATA + "/";
-  if (HoldsData(installed)) return {installed, DataPlace::Installed};
-  return {};
-}
-
-const DataRoot& Root() {
-  std::optional<DataRoot>& root = Get().dataRoot;
-  if (!root.has_value()) root = FindDataRoot();
-  return *root;
-}
-
-// Opens the archive the first time a file is not found loose. A missing archive is silent (the
-// loose folder is then all there is); one that is there but cannot be read gets one line, as
-// every file in it will look missing.
-bool ArchiveOpen() {
-  ArchiveState& state = Get().archive;
-  if (state != ArchiveState::Unopened) return state == ArchiveState::Open;
-  state = ArchiveState::Unusable;
-  const std::string archive = ResolvePath(kArchiveName);
-  if (!IsRegularFile(archive)) return false;
-  if ((PHYSFS_isInit() == 0 && PHYSFS_init(nullptr) == 0) ||
-      PHYSFS_mount(archive.c_str(), kArchivedFolder.c_str(), 0) == 0) {
-    std::fprintf(stderr, "velmora: cannot read the data archive %s: %s\n", archive.c_str(),
-                 PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode()));
-    return false;
-  }
-  state = ArchiveState::Open;
-  return true;
-}
-
-// Whether the archive could hold path: relative and below the archived folder.
-bool ArchiveMayHold(const std::string& path) {
-  return path.compare(0, kArchivedFolder.size() + 1, kArchivedFolder + "/") == 0;
-}
-
-bool ReadMember(const std::string& path, std::string& bytes) {
-  if (!ArchiveMayHold(path) || !ArchiveOpen()) return false;
-  PHYSFS_File* member = PHYSFS_openRead(path.c_str());
-  if (member == nullptr) return false;
-  const PHYSFS_sint64 length = PHYSFS_fileLength(member);
-  bool ok = length >= 0;
-  if (ok) {
-    bytes.resize(static_cast<size_t>(length));
-    ok = PHYSFS_readBytes(member, bytes.data(), static_cast<PHYSFS_uint64>(length)) == length;
-  }
-  PHYSFS_close(member);
-  return ok;
-}
-
-bool ReadLoose(const std::string& resolved, std::string& bytes) {
-  std::ifstream in(resolved, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream content;
-  content << in.rdbuf();
-  bytes = content.str();
-  return true;
+// The player's --data folder when one was named, otherwise the first folder holding the game's
+// data: the working directory, the executable's folder (a build), then the installed data
+// folder found from the executable, so the game starts from anywhere and an installed prefix
+// may be moved.
+gamedata::DataFiles& Data() {
+  std::unique_ptr<gamedata::DataFiles>& data = Get().data;
+  if (data == nullptr) UseData(gamedata::FindDataRoot(VELMORA_INSTALLED_DATA "/"));
+  return *data;
 }
 
 // A member's bytes as an SDL stream; the stream owns them and frees them when closed.
@@ -159,43 +78,36 @@ int StreamClose(SDL_RWops* rw) {
 void ReportRead(const std::string& path, const char* source) {
   const State& s = Get();
   if (!s.timing) return;
-  std::fprintf(stderr, "velmora: %s read from %s at %.1f ms\n", path.c_str(), source,
-               static_cast<double>(SDL_GetPerformanceCounter() - s.processStartTicks) * 1000.0 /
-                   static_cast<double>(SDL_GetPerformanceFrequency()));
+  char at[32];
+  std::snprintf(at, sizeof at, "%.1f ms",
+                static_cast<double>(SDL_GetPerformanceCounter() - s.processStartTicks) * 1000.0 /
+                    static_cast<double>(SDL_GetPerformanceFrequency()));
+  ReportLine(path + " read from " + source + " at " + at);
 }
 
 }  // namespace
 
-std::string ResolvePath(const std::string& path) {
-  if (path.empty() || path[0] == '/') return path;
-  return Root().prefix + path;
-}
+std::string ResolvePath(const std::string& path) { return Data().Resolve(path); }
 
-DataPlace WhereDataLies() { return Root().place; }
+gamedata::DataPlace WhereDataLies() { return Data().Root().place; }
+
+std::string DataFolder() { return Data().Root().folder; }
 
 bool ReadData(const std::string& path, std::string& bytes) {
-  const std::string resolved = ResolvePath(path);
-  if (IsRegularFile(resolved)) {
-    ReportRead(path, "a loose file");
-    if (ReadLoose(resolved, bytes)) return true;
+  gamedata::DataFiles::Source from = gamedata::DataFiles::Source::Loose;
+  if (!Data().Read(path, bytes, &from)) {
     ReportFault("cannot open " + SystemReason(path));
     return false;
   }
-  // A loose folder of that name hides a member too, as it did before there was an archive.
-  const bool folder = IsDirectory(resolved);
-  if (folder || !ReadMember(path, bytes)) {
-    errno = folder ? EISDIR : ENOENT;
-    ReportFault("cannot open " + SystemReason(path));
-    return false;
-  }
-  ReportRead(path, kArchiveName.c_str());
+  ReportRead(path, from == gamedata::DataFiles::Source::Loose ? "a loose file" : "data.dat");
   return true;
 }
 
 SDL_RWops* OpenData(const std::string& path) {
   auto member = std::make_unique<MemberStream>();
   const std::string resolved = ResolvePath(path);
-  if (IsRegularFile(resolved)) {
+  struct stat info {};
+  if (stat(resolved.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
     ReportRead(path, "a loose file");
     SDL_RWops* file = SDL_RWFromFile(resolved.c_str(), "rb");
     if (file == nullptr) ReportFault("cannot open " + path + ": " + SDL_GetError());
@@ -216,42 +128,26 @@ SDL_RWops* OpenData(const std::string& path) {
 
 std::vector<FILEINFO> ListData(const std::string& folder, const std::string& mask) {
   std::vector<FILEINFO> entries;
-  std::set<std::string> seen;
-  const auto add = [&](const std::string& name, const bool isFolder, const long long size) {
-    if (name.size() >= sizeof(FILEINFO::Name) || fnmatch(mask.c_str(), name.c_str(), 0) != 0) return;
-    if (!seen.insert(name).second) return;
+  for (const gamedata::DataEntry& entry : Data().List(folder)) {
+    if (entry.name.size() >= sizeof(FILEINFO::Name) || fnmatch(mask.c_str(), entry.name.c_str(), 0) != 0) continue;
     FILEINFO fi{};
-    name.copy(fi.Name, name.size());
-    fi.DirFlag = isFolder ? 1 : 0;
-    fi.Size = size;
+    entry.name.copy(fi.Name, entry.name.size());
+    fi.DirFlag = entry.isFolder ? 1 : 0;
+    fi.Size = entry.size;
     entries.push_back(fi);
-  };
-  const std::string resolved = ResolvePath(folder);
-  if (DIR* dir = opendir(resolved.c_str())) {
-    while (const dirent* entry = readdir(dir)) {
-      const std::string name = entry->d_name;
-      if (name == "." || name == "..") continue;
-      struct stat st {};
-      stat((resolved + "/" + name).c_str(), &st);
-      add(name, S_ISDIR(st.st_mode), static_cast<long long>(st.st_size));
-    }
-    closedir(dir);
   }
-  if (!ArchiveMayHold(folder + "/") || !ArchiveOpen()) return entries;
-  char** names = PHYSFS_enumerateFiles(folder.c_str());
-  if (names == nullptr) return entries;
-  for (char** name = names; *name != nullptr; ++name) {
-    PHYSFS_Stat st{};
-    if (PHYSFS_stat((folder + "/" + *name).c_str(), &st) == 0) continue;
-    add(*name, st.filetype == PHYSFS_FILETYPE_DIRECTORY, static_cast<long long>(st.filesize));
-  }
-  PHYSFS_freeList(names);
   return entries;
 }
 
 void CloseDataArchive() {
-  if (PHYSFS_isInit() != 0) PHYSFS_deinit();
-  Get().archive = ArchiveState::Unopened;
+  if (Get().data != nullptr) Get().data->CloseArchive();
 }
 
 }  // namespace kit
+
+int SetDataFolder(const char* folder) {
+  const std::optional<gamedata::DataRoot> root = gamedata::NamedDataRoot(folder);
+  if (!root.has_value()) return -1;
+  kit::UseData(*root);
+  return 0;
+}

@@ -1,6 +1,7 @@
 // Private to platform/: where the kit reads the game's files. A relative path is read from the
 // loose file below the data folder when one exists, otherwise from the member of the same name
-// in the data archive "data.dat" (a zip holding what data/ holds) lying beside data/.
+// in the data archive "data.dat" (a zip holding what data/ holds) lying beside data/; the
+// reading itself is gamedata's, shared with the tools.
 #pragma once
 
 #include <SDL.h>
@@ -13,9 +14,11 @@
 
 namespace kit {
 
-// Where the data folder was found: in the working directory, beside the executable (a build
-// folder), in the installed prefix the executable belongs to, or nowhere.
-DataPlace WhereDataLies();
+// Where the data folder was found: named by the player, in the working directory, beside the
+// executable (a build folder), in the installed prefix the executable belongs to, or nowhere.
+gamedata::DataPlace WhereDataLies();
+// The folder the data was found in or named ("" the working directory).
+std::string DataFolder();
 
 // The whole file at path (loose first, then the archive); false when neither holds it or it
 // cannot be read, as for a missing file.

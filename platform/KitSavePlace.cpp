@@ -28,10 +28,14 @@ std::string PlayerFilePath(const char* name) {
   std::error_code error;
   kit::SavePlaceFacts facts;
   facts.fileInWorkDir = std::filesystem::exists(file, error);
-  facts.dataInWorkDir = kit::WhereDataLies() == kit::DataPlace::WorkDir;
+  // Only a folder that holds the game's own data counts: a stray data/ is someone else's.
+  const gamedata::DataPlace place = kit::WhereDataLies();
+  facts.dataInWorkDir = place == gamedata::DataPlace::WorkDir ||
+                        (place == gamedata::DataPlace::Named &&
+                         std::filesystem::equivalent(kit::DataFolder().empty() ? "." : kit::DataFolder(), ".", error));
   facts.workDirIsSource = VELMORA_SOURCE_DIR[0] != '\0' &&
                           std::filesystem::equivalent(".", VELMORA_SOURCE_DIR, error);
-  facts.installed = kit::WhereDataLies() == kit::DataPlace::Installed;
+  facts.installed = place == gamedata::DataPlace::Installed;
   // The player's folder is asked for only when the rule would use it, since asking makes it.
   facts.userDataDir = true;
   if (kit::ChooseSavePlace(facts) == kit::SavePlace::WorkDir) return name;

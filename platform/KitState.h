@@ -17,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "gamedata/DataFiles.h"
 #include "platform/HandleTable.h"
 #include "platform/KitMusicStream.h"
 
@@ -103,14 +104,6 @@ struct Listing {
   size_t next = 0;
 };
 
-// Where relative paths are read from, found at the first file the kit reads.
-enum class DataPlace { WorkDir, BesideProgram, Installed, Nowhere };
-struct DataRoot {
-  std::string prefix;  // for relative paths; "" is the working directory
-  DataPlace place = DataPlace::Nowhere;
-};
-enum class ArchiveState { Unopened, Open, Unusable };
-
 // The faults told on standard error so far (FaultReport.h).
 struct FaultLog {
   std::set<std::string> seen;
@@ -179,8 +172,9 @@ struct State {
   // files
   bool asyncFlag = false;
   HandleTable<Listing> listings{HandleKind::Find};
-  std::optional<DataRoot> dataRoot;
-  ArchiveState archive = ArchiveState::Unopened;
+  // Where relative paths are read from: named before the kit starts, or found at the first
+  // file the kit reads.
+  std::unique_ptr<gamedata::DataFiles> data;
   FaultLog faults;
   int flipCount = 0;  // ScreenFlips so far: asynchronous work finishes after a number of them
 

@@ -31,3 +31,5 @@ std::string UserDir(const char* variable, const char* fallback) {
 std::string UserDataDir() { return UserDir("XDG_DATA_HOME", ".local/share"); }
 
 std::string UserConfigDir() { return UserDir("XDG_CONFIG_HOME", ".config"); }
+
+std::string UserStateDir() { return UserDir("XDG_STATE_HOME", ".local/state"); }

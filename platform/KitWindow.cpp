@@ -1,9 +1,11 @@
 // Window, back buffer, presentation and the event pump.
 #include <SDL_image.h>
 
-#include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
+#include "platform/FaultReport.h"
 #include "platform/Kit.h"
 #include "platform/KitBackend.h"
 #include "platform/KitData.h"
@@ -86,24 +88,64 @@ int SetMouseDispFlag(const int visible) {
 
 int SetOutApplicationLogValidFlag(const int /*valid*/) { return 0; }
 
+namespace {
+
+// A display that is there may still refuse a connection for a moment (X servers do under a
+// burst of clients): the drivers are tried again a few times before the game gives up.
+constexpr int kDriverRounds = 5;
+constexpr Uint32 kDriverRetryMs = 200;
+
+// Opens the window on the first video driver that gives one, the way the backend wants them
+// tried; false, with one line saying why, when none does.
+bool OpenWindow(kit::State& s) {
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | backend::ExtraWindowFlags();
+  if (!s.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  std::string reasons, earlier;
+  // Taken once: the drivers tried set SDL's driver hint, which the backend would take for one
+  // asked for.
+  const std::vector<const char*> drivers = backend::VideoDrivers();
+  const int rounds = backend::DisplayNamed() ? kDriverRounds : 1;
+  for (int round = 0; round < rounds; ++round) {
+    if (round > 0) {
+      SDL_Delay(kDriverRetryMs);
+      earlier = reasons;
+      reasons.clear();
+    }
+    for (const char* driver : drivers) {
+      if (driver != nullptr) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+      if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        s.window = SDL_CreateWindow(s.captionUtf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    s.windowWidth > 0 ? s.windowWidth : s.width,
+                                    s.windowHeight > 0 ? s.windowHeight : s.height, flags);
+        if (s.window != nullptr) {
+          // Told, so that a slow display shows in the run's log.
+          if (round > 0) ReportLine("the window opened on try " + std::to_string(round + 1) + ", after: " + earlier);
+          return true;
+        }
+      }
+      // SDL's reasons name their driver.
+      reasons += std::string(reasons.empty() ? "" : "; ") + SDL_GetError();
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+  }
+  ReportLine("cannot open a window: " + reasons + backend::NoDisplayNote());
+  return false;
+}
+
+}  // namespace
+
 int DxLib_Init() {
   kit::State& s = kit::Get();
   if (s.initialised) return 0;
   s.timing = std::getenv("VELMORA_TIMING") != nullptr;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   backend::PrepareSdl();
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-    std::fprintf(stderr, "velmora: cannot open a window: %s\n", SDL_GetError());
+  if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    ReportLine(std::string("cannot start SDL: ") + SDL_GetError());
     return -1;
   }
   if (backend::OpensDevices()) {
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | backend::ExtraWindowFlags();
-    if (!s.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    s.window = SDL_CreateWindow(s.captionUtf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                s.windowWidth > 0 ? s.windowWidth : s.width,
-                                s.windowHeight > 0 ? s.windowHeight : s.height, flags);
-    if (s.window == nullptr) {
-      std::fprintf(stderr, "velmora: cannot open a window: %s\n", SDL_GetError());
+    if (!OpenWindow(s)) {
       SDL_Quit();
       return -1;
     }
@@ -112,7 +154,7 @@ int DxLib_Init() {
       s.backBuffer = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                        s.width, s.height);
     if (s.renderer == nullptr || s.backBuffer == nullptr) {
-      std::fprintf(stderr, "velmora: cannot draw into the window: %s\n", SDL_GetError());
+      ReportLine(std::string("cannot draw into the window: ") + SDL_GetError());
       if (s.renderer != nullptr) SDL_DestroyRenderer(s.renderer);
       SDL_DestroyWindow(s.window);
       s.renderer = nullptr;
@@ -127,6 +169,10 @@ int DxLib_Init() {
     SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
     SDL_RenderClear(s.renderer);
     SetWindowIcon(s.window);
+  } else if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    ReportLine(std::string("cannot start SDL's video: ") + SDL_GetError());
+    SDL_Quit();
+    return -1;
   }
   SDL_ShowCursor(s.cursorVisible ? SDL_ENABLE : SDL_DISABLE);
   IMG_Init(IMG_INIT_PNG);

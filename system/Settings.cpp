@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "platform/FaultReport.h"
 #include "platform/Kit.h"
 #include "save/AtomicFile.h"
 
@@ -88,8 +89,8 @@ int OnLine(void* user, const char* section, const char* name, const char* value)
       if (std::string_view(name) != key.name) continue;
       // The default stands; the player learns why their value did not take.
       if (!key.read(settings, value))
-        std::fprintf(stderr, "velmora: settings.ini: \"%s\" is not a value for %s; using %s\n", value, name,
-                     key.write(settings).c_str());
+        ReportLine(std::string("settings.ini: \"") + value + "\" is not a value for " + name + "; using " +
+                   key.write(settings));
       return 1;
     }
   }

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "app/FrameLoop.h"
 #include "app/SceneFactory.h"
 #include "platform/Kit.h"
 #include "platform/TestDriver.h"
 #include "support/TestEnvironment.h"
+#include "system/Settings.h"
 
 using testsupport::Game;
 
@@ -90,6 +92,36 @@ TEST_F(FrameLoopTest, ClosingTheWindowEndsTheLoopAndSaves) {
   game.Shutdown();
   EXPECT_EQ(testsupport::ReadFile("save000.sav"), std::string(10, '\0'));
 }
+
+// --windowed and --fullscreen choose for this run over the settings; without them the window
+// opens as the settings say.
+struct WindowCase {
+  const char* name;
+  const char* settingsFullscreen;
+  WindowChoice choice;
+  int windowModeFlag;  // GetWindowModeFlag after start-up
+};
+
+void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
+
+class StartupWindow : public FrameLoopTest, public ::testing::WithParamInterface<WindowCase> {};
+
+TEST_P(StartupWindow, OpensAsAsked) {
+  testsupport::WriteFile(Settings::DefaultPath(), std::string("fullscreen = ") + GetParam().settingsFullscreen + "\n");
+  testdriver::Enable();
+  FrameLoop loop(MakeLogScene);
+  ASSERT_EQ(loop.Startup(GetParam().choice), 0);
+  EXPECT_EQ(GetWindowModeFlag(), GetParam().windowModeFlag);
+  loop.Shutdown();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartupWindow,
+    ::testing::Values(WindowCase{"AsLeftInFullScreen", "true", WindowChoice::AsLeft, FALSE},
+                      WindowCase{"AsLeftInAWindow", "false", WindowChoice::AsLeft, TRUE},
+                      WindowCase{"WindowedOverFullScreen", "true", WindowChoice::Windowed, TRUE},
+                      WindowCase{"FullScreenOverAWindow", "false", WindowChoice::Fullscreen, FALSE}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 // Escape held at the end of any pass ends the program, whatever the scene.
 std::optional<SceneId> gStartScene;  // made in place of the first scene

@@ -34,6 +34,21 @@ TEST(VelmoraScript, ShippedScriptsCheckClean) {
   EXPECT_EQ(run.status, 0);
 }
 
+TEST(VelmoraScript, ChecksTheGamesArchiveWithNothingUnpacked) {
+  // An installed game's data: data.dat alone, found as the game finds it.
+  std::filesystem::current_path(testsupport::NewFolder("installed"));
+  std::filesystem::copy_file(std::string(VELMORA_BINARY_DIR) + "/data.dat", "data.dat");
+  const ToolRun run = VelmoraScript("check");
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.status, 0);
+  // A mistake in a member is named by the archive's path.
+  testsupport::WriteFile("data/script/explain.txt", "[jump target=*nowhere]\r\n");
+  std::filesystem::create_directories("data/graphic");
+  const ToolRun loose = VelmoraScript("check");
+  EXPECT_EQ(loose.status, 1);
+  EXPECT_NE(loose.out.find("data/script/explain.txt:1: "), std::string::npos) << loose.out;
+}
+
 // The scripts the game starts by itself, each ending at once.
 void WriteRequiredScripts() {
   for (const char* name : {"prolouge.txt", "explain.txt", "reward.txt", "memory_01.txt", "memory_02.txt"})

@@ -56,6 +56,13 @@ TEST_F(PlayerFile, StaysInAFolderOfData) {
   EXPECT_FALSE(std::filesystem::exists(dir + "/xdg-data/velmora"));
 }
 
+TEST_F(PlayerFile, NeverGoesIntoAStrayDataFolder) {
+  // Someone else's data/ in the folder the game was started from (a home folder, say).
+  std::filesystem::remove_all("data");
+  testsupport::WriteFile("data/notes.txt", "mine");
+  EXPECT_EQ(PlayerFilePath("save000.sav"), PlayersSave());
+}
+
 TEST_F(PlayerFile, StaysBesideAnOldSave) {
   std::filesystem::remove_all("data");
   testsupport::WriteFile("save000.sav", std::string(10, '\1'));

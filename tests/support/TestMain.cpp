@@ -21,7 +21,8 @@ namespace {
 std::string gTestFolder;
 
 // The variables a test's folder is given in, and what they held before.
-constexpr const char* kFolderVariables[] = {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "TMPDIR", "TEST_TMPDIR"};
+constexpr const char* kFolderVariables[] = {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "TMPDIR",
+                                            "TEST_TMPDIR"};
 
 class FreshStatePerTest : public ::testing::EmptyTestEventListener {
  public:
@@ -44,6 +45,7 @@ class FreshStatePerTest : public ::testing::EmptyTestEventListener {
     // while, stay in the test's folder: never the real home, never another test's files.
     setenv("XDG_DATA_HOME", (gTestFolder + "/xdg-data").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (gTestFolder + "/xdg-config").c_str(), 1);
+    setenv("XDG_STATE_HOME", (gTestFolder + "/xdg-state").c_str(), 1);
     setenv("TMPDIR", gTestFolder.c_str(), 1);
     setenv("TEST_TMPDIR", gTestFolder.c_str(), 1);  // GoogleTest's own captures of stderr
     ProcessReset::Run();

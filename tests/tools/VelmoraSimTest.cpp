@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -50,6 +51,19 @@ void WriteNeverEndingTables() {
   }
   testsupport::WriteFile("data/data/cd.csv", cards);
   testsupport::WriteFile("data/data/ai.csv", "1,0,ACT,6\r\n1,0,BUY,6,6\r\n");
+}
+
+TEST(VelmoraSim, PlaysFromTheGamesArchiveWithNothingUnpacked) {
+  // An installed game's data: data.dat alone, found as the game finds it.
+  std::filesystem::current_path(testsupport::NewFolder("installed"));
+  std::filesystem::copy_file(std::string(VELMORA_BINARY_DIR) + "/data.dat", "data.dat");
+  const SimRun run = Sim("--players 1:1,2:1 --matches 3");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_NE(run.out.find("3 matches"), std::string::npos) << run.out;
+  // A stray data/ beside it changes nothing.
+  testsupport::WriteFile("data/notes.txt", "mine");
+  EXPECT_EQ(Sim("--players 1:1,2:1 --matches 3").out, run.out);
 }
 
 TEST(VelmoraSim, SameSeedSamePrintoutAndAMatchReplaysAloneFromItsLine) {

@@ -15,7 +15,11 @@ TableText ReadTableText(const std::string& path) {
   }
   std::ostringstream bytes;
   bytes << in.rdbuf();
-  std::string text = bytes.str();
+  return TableTextFromBytes(bytes.str());
+}
+
+TableText TableTextFromBytes(std::string text) {
+  TableText table;
   if (text.find("\r\n") != std::string::npos || text.empty()) {
     table.sjis = std::move(text);
     return table;

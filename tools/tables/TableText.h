@@ -17,6 +17,8 @@ struct TableText {
 // Reads a table: a file holding a CR LF is taken as built and kept as it is; otherwise it is a
 // content/ source (UTF-8, LF) and is converted as the build converts it.
 TableText ReadTableText(const std::string& path);
+// The same for a table's bytes already read (from a loose file or the data archive).
+TableText TableTextFromBytes(std::string bytes);
 
 struct TableLine {
   int number = 0;         // 1-based line of the file

@@ -51,8 +51,7 @@ void CheckTarget(const ScriptFolder& folder, const ScriptFile& file, const Locat
 
 void CheckFile(const ScriptFile& file, const LocatedCommand& c, const std::string& what, const std::string& relative,
                const ScriptFolder& folder, Findings& out) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(folder.DataPath(relative), error))
+  if (!folder.HasDataFile(relative))
     out.push_back({file.shown, c.line, TagName(c.command) + " " + what + ": no such file " + SjisToUtf8(relative)});
 }
 

@@ -7,6 +7,10 @@
 #include "novel/ScriptLines.h"
 #include "novel/ScriptParser.h"
 
+#ifndef VELMORA_INSTALLED_DATA
+#define VELMORA_INSTALLED_DATA "../share/games/velmora"
+#endif
+
 namespace fs = std::filesystem;
 
 const LocatedCommand* ScriptFile::FindLabel(const std::string& label) const {
@@ -21,44 +25,72 @@ const ScriptFile* ScriptFolder::FindStorage(const std::string& storage) const {
   return nullptr;
 }
 
-fs::path ScriptFolder::DataPath(const std::string& relative) const {
-  // The game opens such paths from the folder that holds data/.
-  return folder.parent_path().parent_path() / relative;
+bool ScriptFolder::HasDataFile(const std::string& relative) const { return data->IsFile(relative); }
+
+std::string ScriptFolder::Shown(const std::string& relative) const { return data->Shown(relative); }
+
+namespace {
+
+constexpr const char* kScriptFolder = "data/script";
+
+// A script of the given name and bytes, parsed; shown is how messages name it.
+ScriptFile ParseScript(const std::string& name, std::string bytes, const std::string& shown) {
+  ScriptFile file;
+  file.name = name;
+  file.storage = std::string(kScriptFolder) + "/" + name;
+  file.shown = shown;
+  file.bytes = std::move(bytes);
+  for (const ScriptLine& line : SplitScriptLines(file.bytes)) {
+    std::vector<Command> parsed;
+    ParseScriptLine(line.bytes, parsed);
+    for (Command& c : parsed) file.commands.push_back({std::move(c), line.number});
+  }
+  return file;
 }
+
+void SortByName(std::vector<ScriptFile>& files) {
+  std::sort(files.begin(), files.end(), [](const ScriptFile& a, const ScriptFile& b) { return a.name < b.name; });
+}
+
+}  // namespace
 
 std::optional<ScriptFolder> ReadScriptFolder(const std::string& name) {
   std::error_code error;
+  fs::path folder = fs::absolute(name, error).lexically_normal();
+  if (folder.has_filename() == false) folder = folder.parent_path();
+  if (!fs::is_directory(folder, error)) return std::nullopt;
+  // The folder holding the scripts stands for data/, as it does for the game's data/script, so
+  // the pictures, sounds and tables the scripts need are looked for beside it.
+  const fs::path named = fs::path(name).lexically_normal();
+  const std::string dataFolder = (named.has_filename() ? named : named.parent_path()).parent_path().string();
   ScriptFolder result;
-  result.folder = fs::absolute(name, error).lexically_normal();
-  if (result.folder.has_filename() == false) result.folder = result.folder.parent_path();
-  if (!fs::is_directory(result.folder, error)) return std::nullopt;
-  for (const fs::directory_entry& entry : fs::directory_iterator(result.folder, error)) {
+  result.data = std::make_shared<gamedata::DataFiles>(gamedata::LooseDataRoot(dataFolder, gamedata::DataPlace::Named));
+  // Listed as named, so that a folder called other than script/ serves too.
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
     if (!entry.is_regular_file(error) || entry.path().extension() != ".txt") continue;
-    ScriptFile file;
-    file.name = entry.path().filename().string();
-    file.storage = "data/script/" + file.name;
-    file.shown = (fs::path(name) / file.name).lexically_normal().string();
     std::ifstream in(entry.path(), std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    file.bytes = bytes.str();
-    for (const ScriptLine& line : SplitScriptLines(file.bytes)) {
-      std::vector<Command> parsed;
-      ParseScriptLine(line.bytes, parsed);
-      for (Command& c : parsed) file.commands.push_back({std::move(c), line.number});
-    }
-    result.files.push_back(std::move(file));
+    result.files.push_back(ParseScript(entry.path().filename().string(), bytes.str(),
+                                       (fs::path(name) / entry.path().filename()).lexically_normal().string()));
   }
   if (error) return std::nullopt;
-  std::sort(result.files.begin(), result.files.end(),
-            [](const ScriptFile& a, const ScriptFile& b) { return a.name < b.name; });
+  SortByName(result.files);
   return result;
 }
 
-std::string DefaultScriptFolder() {
-  std::error_code error;
-  if (fs::is_directory("data", error)) return "data/script";
-  const fs::path self = fs::read_symlink("/proc/self/exe", error);
-  if (error) return "data/script";
-  return (self.parent_path() / "data" / "script").string();
+std::optional<ScriptFolder> ReadGameScripts() {
+  const gamedata::DataRoot root = gamedata::FindDataRoot(VELMORA_INSTALLED_DATA "/");
+  if (root.place == gamedata::DataPlace::Nowhere) return std::nullopt;
+  ScriptFolder result;
+  result.data = std::make_shared<gamedata::DataFiles>(root);
+  for (const gamedata::DataEntry& entry : result.data->List(kScriptFolder)) {
+    if (entry.isFolder || fs::path(entry.name).extension() != ".txt") continue;
+    const std::string storage = std::string(kScriptFolder) + "/" + entry.name;
+    std::string bytes;
+    result.data->Read(storage, bytes);
+    result.files.push_back(ParseScript(entry.name, std::move(bytes), result.data->Shown(storage)));
+  }
+  SortByName(result.files);
+  return result;
 }

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "gamedata/DataFiles.h"
 #include "novel/Command.h"
 
 struct LocatedCommand {
@@ -25,18 +27,23 @@ struct ScriptFile {
 };
 
 struct ScriptFolder {
-  std::filesystem::path folder;
+  // The data the scripts belong to, read as the game reads it: the folder holding a named
+  // script folder, or the game's data (loose, or from data.dat).
+  std::shared_ptr<gamedata::DataFiles> data;
   std::vector<ScriptFile> files;  // sorted by name
   // The file a storage value names, or nullptr.
   const ScriptFile* FindStorage(const std::string& storage) const;
-  // Where a path below data/ (such as "data/graphic/x.png") lies: the folder holding the
-  // scripts' folder stands for data/.
-  std::filesystem::path DataPath(const std::string& relative) const;
+  // Whether a path below data/ (such as "data/graphic/x.png") names a file the game can read.
+  bool HasDataFile(const std::string& relative) const;
+  // How messages name a path below data/.
+  std::string Shown(const std::string& relative) const;
 };
 
-// Every "*.txt" of folder, read and parsed; nothing when the folder cannot be listed.
+// Every "*.txt" of folder, read and parsed, the folder holding it standing for data/; nothing
+// when the folder cannot be listed.
 std::optional<ScriptFolder> ReadScriptFolder(const std::string& folder);
 
-// The game's script folder, found as the game finds data/: in the working directory, or beside
-// the running program when the working directory has no data folder.
-std::string DefaultScriptFolder();
+// Every "data/script/*.txt" of the game's data, found as the game finds it (the working
+// directory, beside the program, the installed data) and read loose or from data.dat; nothing
+// when there is no data.
+std::optional<ScriptFolder> ReadGameScripts();

@@ -1,22 +1,24 @@
 #include "TableFolderCheck.h"
 
-#include <filesystem>
 #include <set>
 
 #include "TableCheck.h"
 #include "TableText.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
 // Reads one table; false (with a finding when it exists but cannot be read) when it is unusable.
-bool Read(const std::string& path, std::string& sjis, Findings& out) {
-  std::error_code error;
-  if (!fs::is_regular_file(path, error)) return false;
-  TableText text = ReadTableText(path);
+bool Read(const ScriptFolder& folder, const std::string& path, const std::string& shown, std::string& sjis,
+          Findings& out) {
+  if (!folder.HasDataFile(path)) return false;
+  std::string bytes;
+  if (!folder.data->Read(path, bytes)) {
+    out.push_back({shown, 1, "cannot read the file"});
+    return false;
+  }
+  TableText text = TableTextFromBytes(std::move(bytes));
   if (!text.problem.empty()) {
-    out.push_back({path, text.problemLine, text.problem});
+    out.push_back({shown, text.problemLine, text.problem});
     return false;
   }
   sjis = std::move(text.sjis);
@@ -29,16 +31,15 @@ void Add(const std::string& path, const std::vector<TableFinding>& found, Findin
 
 }  // namespace
 
-void CheckTablesBeside(const std::string& scriptDir, Findings& out) {
-  const fs::path tables = fs::path(scriptDir).lexically_normal().parent_path() / "data";
-  const std::string cards = (tables / "cd.csv").string();
-  const std::string rivals = (tables / "ai.csv").string();
+void CheckTablesBeside(const ScriptFolder& folder, Findings& out) {
+  const std::string cards = folder.Shown("data/data/cd.csv");
+  const std::string rivals = folder.Shown("data/data/ai.csv");
   std::set<int> ids;
   std::string sjis;
-  if (Read(cards, sjis, out)) {
+  if (Read(folder, "data/data/cd.csv", cards, sjis, out)) {
     Add(cards, CheckCardTable(sjis, ids), out);
   } else {
     for (int id = 0; id <= 15; ++id) ids.insert(id);  // entries are then checked against the game's ids
   }
-  if (Read(rivals, sjis, out)) Add(rivals, CheckRivalTable(sjis, ids, true), out);
+  if (Read(folder, "data/data/ai.csv", rivals, sjis, out)) Add(rivals, CheckRivalTable(sjis, ids, true), out);
 }

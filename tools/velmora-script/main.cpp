@@ -17,14 +17,18 @@ namespace {
 constexpr int kExitFound = 1;
 constexpr int kExitBadArguments = 2;
 
+// Checks the named script folder, or the game's own scripts when dir is empty.
 int Check(const std::string& dir) {
-  const std::optional<ScriptFolder> folder = ReadScriptFolder(dir);
+  const std::optional<ScriptFolder> folder = dir.empty() ? ReadGameScripts() : ReadScriptFolder(dir);
   if (!folder) {
-    std::cerr << "velmora-script: cannot read the folder " << dir << "\n";
+    if (dir.empty())
+      std::cerr << "velmora-script: no game data here, beside the program or installed (name a script folder)\n";
+    else
+      std::cerr << "velmora-script: cannot read the folder " << dir << "\n";
     return kExitBadArguments;
   }
   Findings findings = CheckScripts(*folder);
-  CheckTablesBeside(dir, findings);
+  CheckTablesBeside(*folder, findings);
   for (const Finding& f : findings) std::cout << f.shown << ":" << f.line << ": " << f.message << "\n";
   return findings.empty() ? 0 : kExitFound;
 }
@@ -40,12 +44,14 @@ int main(const int argc, char** argv) {
   std::string file;
   CLI::App* const dump = app.add_subcommand("dump", "prints the commands the game parses from FILE, one per line");
   dump->add_option("FILE", file, "a script file")->required();
-  std::string dir = DefaultScriptFolder();
+  std::string dir;
   CLI::App* const check = app.add_subcommand(
       "check",
       "reports every mistake found in DIR/*.txt and, when they are there, in DIR/../data/cd.csv and ai.csv, "
       "as path:line: message");
-  check->add_option("DIR", dir, "the script folder (default: the game's data/script)");
+  check->add_option("DIR", dir,
+                    "the script folder (default: the game's data/script, found as the game finds its data and "
+                    "read loose or from data.dat)");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -1,8 +1,5 @@
 #include "SimData.h"
 
-#include <unistd.h>
-
-#include <climits>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -11,7 +8,12 @@
 #include "MatchRunner.h"
 #include "TableCheck.h"
 #include "TableText.h"
+#include "gamedata/DataFiles.h"
 #include "rules/TableLines.h"
+
+#ifndef VELMORA_INSTALLED_DATA
+#define VELMORA_INSTALLED_DATA "../share/games/velmora"
+#endif
 
 namespace {
 
@@ -22,11 +24,15 @@ bool IsFolder(const std::filesystem::path& path) {
   return std::filesystem::is_directory(path, error);
 }
 
-std::filesystem::path ProgramFolder() {
-  char exe[PATH_MAX] = {};
-  const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-  if (n <= 0) return {};
-  return std::filesystem::path(std::string(exe, static_cast<size_t>(n))).parent_path();
+// A table below data/, named in messages as the reader names it.
+std::string ReadTable(gamedata::DataFiles& files, const std::string& path, std::string& shown, std::string& sjis) {
+  shown = files.Shown(path);
+  std::string bytes;
+  if (!files.Read(path, bytes)) return shown + ":1: cannot read the file";
+  TableText text = TableTextFromBytes(std::move(bytes));
+  if (!text.problem.empty()) return shown + ":" + std::to_string(text.problemLine) + ": " + text.problem;
+  sjis = std::move(text.sjis);
+  return "";
 }
 
 std::string ReadOne(const std::string& path, std::string& sjis) {
@@ -65,18 +71,20 @@ std::string FindDataFolder(const std::string& dataDir) {
     const std::filesystem::path given = std::filesystem::absolute(dataDir, error);
     return !error && IsFolder(given) ? given.string() : "";
   }
-  const std::filesystem::path here = std::filesystem::absolute("data", error);
-  if (!error && IsFolder(here)) return here.string();
-  const std::filesystem::path beside = ProgramFolder() / "data";
-  return IsFolder(beside) ? beside.string() : "";
+  const gamedata::DataRoot root = gamedata::FindDataRoot(VELMORA_INSTALLED_DATA "/");
+  if (root.place == gamedata::DataPlace::Nowhere) return "";
+  return std::filesystem::absolute(root.folder.empty() ? "." : root.folder, error).lexically_normal().string();
 }
 
 std::string ReadSimTables(const std::string& folder, const std::string& listsFile, SimTables& tables,
                           std::vector<std::string>& notes) {
-  const std::string cards = (std::filesystem::path(folder) / "data" / "cd.csv").string();
-  const std::string rivals = (std::filesystem::path(folder) / "data" / "ai.csv").string();
-  std::string problem = ReadOne(cards, tables.cards);
-  if (problem.empty()) problem = ReadOne(rivals, tables.rivals);
+  // A folder of the game's own data as the game reads it; any other is a data folder itself.
+  gamedata::DataFiles files(gamedata::HoldsGameData(folder)
+                                ? gamedata::RootAt(folder, gamedata::DataPlace::Named)
+                                : gamedata::LooseDataRoot(folder, gamedata::DataPlace::Named));
+  std::string cards, rivals;
+  std::string problem = ReadTable(files, "data/data/cd.csv", cards, tables.cards);
+  if (problem.empty()) problem = ReadTable(files, "data/data/ai.csv", rivals, tables.rivals);
   if (problem.empty() && !listsFile.empty()) problem = ReadOne(listsFile, tables.lists);
   if (!problem.empty()) return problem;
   std::set<int> ids;

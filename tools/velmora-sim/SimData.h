@@ -10,8 +10,10 @@
 #include "rules/AiProfile.h"
 #include "rules/CardSet.h"
 
-// The data folder: dataDir when given, otherwise data/ in the working directory, else data/
-// beside the program, as the game looks for it. Empty when none exists.
+// Where the tables are read from: dataDir when given, otherwise the folder holding the game's
+// data, found as the game finds it (the working directory, beside the program, the installed
+// data). Either holds data.dat or data/, or is a data folder itself (built, or the sources in
+// content/). Empty when there is none.
 std::string FindDataFolder(const std::string& dataDir);
 
 // The tables in the game's form (Shift-JIS, CR LF), ready to be written for the loaders.
@@ -21,7 +23,8 @@ struct SimTables {
   std::string lists;  // empty without --lists
 };
 
-// Reads the folder's data/cd.csv and data/ai.csv and the lists file (if any) into tables, and
+// Reads the folder's data/cd.csv and data/ai.csv (loose, or from its data.dat as the game reads
+// them) and the lists file (if any) into tables, and
 // adds to notes one "path:line: message" for every line the game would cut or could not read.
 // Returns an empty string, or a one-line reason why the tables cannot be used.
 std::string ReadSimTables(const std::string& folder, const std::string& listsFile, SimTables& tables,

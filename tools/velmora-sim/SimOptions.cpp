@@ -57,9 +57,10 @@ int ParseSimOptions(const int argc, const char* const* argv, SimOptions& options
                  "match whose line shows seed P")
       ->capture_default_str();
   app.add_option("--data", options.dataDir,
-                 "the game's data folder (default: data/ in the working directory, else beside this program); "
-                 "its data/cd.csv and data/ai.csv are read, built (Shift-JIS, CR LF) or as in content/ "
-                 "(UTF-8, LF)")
+                 "where the tables are read: a folder holding the game's data.dat or data/, or a data folder "
+                 "itself, built (Shift-JIS, CR LF) or as in content/ (UTF-8, LF); its data/cd.csv and data/ai.csv "
+                 "are read (default: the game's data, found as the game finds it: here, beside this program, "
+                 "then installed)")
       ->check(CLI::ExistingDirectory);
   app.add_option("--lists", options.listsFile,
                  "extra rival lists for this run, in the rival table's format, read after it: a later line "

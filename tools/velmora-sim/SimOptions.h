@@ -18,7 +18,7 @@ struct SimOptions {
   int matches = 100;
   uint32_t seed = 1;
   std::vector<SeatChoice> players;  // in seat order: seat 0 first
-  std::string dataDir;            // the game's data/ folder; empty: found like the game finds it
+  std::string dataDir;            // the game's data or a data folder itself; empty: found like the game finds it
   std::string listsFile;          // extra rival lists read after the rival table; empty: none
   int roundLimit = 200;
   int jobs = 1;
