@@ -104,8 +104,8 @@ int FrameLoop::Shutdown() {
   return 0;
 }
 
-int RunGame() {
-  FrameLoop loop;
+int RunGame(const SceneFactory factory) {
+  FrameLoop loop(factory);
   if (loop.Startup() == -1) return -1;
   while (loop.Pass()) {
   }

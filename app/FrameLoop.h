@@ -39,5 +39,5 @@ class FrameLoop {
   int pausedAtMs = 0;
 };
 
-// Runs the game from start-up to shutdown; the program's exit status.
-int RunGame();
+// Runs the game from start-up to shutdown, making its scenes with factory; the program's exit status.
+int RunGame(SceneFactory factory = CreateScene);

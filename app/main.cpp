@@ -1,4 +1,12 @@
+#include <CLI/CLI.hpp>
+
+#include "app/DevOptions.h"
 #include "app/FrameLoop.h"
 
-// The command line is not read: the game is configured by its data files alone.
-int main() { return RunGame(); }
+int main(const int argc, char** argv) {
+  CLI::App app("Velmora: a deck-building card game framed by a visual-novel player.", "velmora");
+  DevOptions dev;
+  AddDevOptions(app, dev);
+  CLI11_PARSE(app, argc, argv);
+  return RunGame(ApplyDevOptions(dev));
+}

@@ -44,7 +44,7 @@ std::optional<ScriptFolder> ReadScriptFolder(const std::string& name) {
     file.bytes = bytes.str();
     for (const ScriptLine& line : SplitScriptLines(file.bytes)) {
       std::vector<Command> parsed;
-      ParseScriptLine(line.bytes, parsed);
+      ParseScriptLine(line.bytes, parsed, line.number);
       for (Command& c : parsed) file.commands.push_back({std::move(c), line.number});
     }
     result.files.push_back(std::move(file));
