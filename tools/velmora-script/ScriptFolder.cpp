@@ -6,6 +6,7 @@
 
 #include "novel/ScriptLines.h"
 #include "novel/ScriptParser.h"
+#include "SjisText.h"
 
 namespace fs = std::filesystem;
 
@@ -23,15 +24,30 @@ const ScriptFile* ScriptFolder::FindStorage(const std::string& storage) const {
 
 fs::path ScriptFolder::DataPath(const std::string& relative) const {
   // The game opens such paths from the folder that holds data/.
-  return folder.parent_path().parent_path() / relative;
+  return dataFolder.parent_path() / relative;
 }
 
-std::optional<ScriptFolder> ReadScriptFolder(const std::string& name) {
+std::vector<LocatedCommand> LocateCommands(const std::string& bytes) {
+  std::vector<LocatedCommand> commands;
+  for (const ScriptLine& line : SplitScriptLines(bytes)) {
+    std::vector<Command> parsed;
+    ParseScriptLine(line.bytes, parsed, line.number);
+    for (Command& c : parsed) {
+      const int at = c.line;
+      commands.push_back({std::move(c), at});
+    }
+  }
+  return commands;
+}
+
+std::optional<ScriptFolder> ReadScriptFolder(const std::string& name, const std::string& data) {
   std::error_code error;
   ScriptFolder result;
   result.folder = fs::absolute(name, error).lexically_normal();
   if (result.folder.has_filename() == false) result.folder = result.folder.parent_path();
   if (!fs::is_directory(result.folder, error)) return std::nullopt;
+  result.dataFolder = data.empty() ? result.folder.parent_path() : fs::absolute(data, error).lexically_normal();
+  if (result.dataFolder.has_filename() == false) result.dataFolder = result.dataFolder.parent_path();
   for (const fs::directory_entry& entry : fs::directory_iterator(result.folder, error)) {
     if (!entry.is_regular_file(error) || entry.path().extension() != ".txt") continue;
     ScriptFile file;
@@ -41,12 +57,8 @@ std::optional<ScriptFolder> ReadScriptFolder(const std::string& name) {
     std::ifstream in(entry.path(), std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    file.bytes = bytes.str();
-    for (const ScriptLine& line : SplitScriptLines(file.bytes)) {
-      std::vector<Command> parsed;
-      ParseScriptLine(line.bytes, parsed, line.number);
-      for (Command& c : parsed) file.commands.push_back({std::move(c), line.number});
-    }
+    file.bytes = AsGameBytes(bytes.str(), file.utf8);
+    file.commands = LocateCommands(file.bytes);
     result.files.push_back(std::move(file));
   }
   if (error) return std::nullopt;
