@@ -145,7 +145,7 @@ void NovelEngine::ReportTagFaults(const Command& command, const TagSpec* tag, co
   // Only a faulty tag gets here, so the idle frames of a sound script build no text.
   const std::string name = command.tokens.empty() ? std::string() : command.tokens[0];
   const std::string shown = "[" + name + "]";
-  if (command.flaw == CommandFlaw::UnclosedTag) ReportScriptFault(command.line, shown + " has no closing ]");
+  if (command.flaw == CommandFlaw::UnclosedTag) ReportScriptFault(command.line, "[" + name + " has no closing ]");
   if (command.flaw == CommandFlaw::UnclosedQuote) ReportScriptFault(command.line, shown + " has a quote that is not closed");
   if (tag == nullptr) {
     ReportScriptFault(command.line, command.tokens.empty() ? "empty tag []; ignored" : "unknown tag " + shown + "; ignored");

@@ -46,7 +46,8 @@ std::vector<ScriptProblem> FindScriptProblems(const Script& self, const ScriptLo
   std::vector<ScriptProblem> out;
   for (const Command& c : self.commands) {
     if (c.kind != CommandKind::Tag) continue;
-    if (c.flaw == CommandFlaw::UnclosedTag) Add(out, c, Shown(c) + " has no closing ]");
+    // Written as it stands in the file: the "]" is what is missing.
+    if (c.flaw == CommandFlaw::UnclosedTag) Add(out, c, "[" + (c.tokens.empty() ? std::string() : c.tokens[0]) + " has no closing ]");
     if (c.flaw == CommandFlaw::UnclosedQuote) Add(out, c, Shown(c) + " has a quote that is not closed");
     const TagSpec* tag = c.tokens.empty() ? nullptr : FindTag(c.tokens[0]);
     if (tag == nullptr) {

@@ -126,7 +126,7 @@ TEST_F(Warp, F5ReloadsThePageOrKeepsTheOldScriptWithItsMistakes) {
   game.Frames(5);
   const std::vector<std::string> expected = {
       "data/script/a.txt:2:1: unknown tag [imag]",
-      "data/script/a.txt:2:18: [s] has no closing ]",
+      "data/script/a.txt:2:18: [s has no closing ]",
       "data/script/a.txt:3:1: [jump] target=gone: no such label in this script",
   };
   EXPECT_EQ(Story(game)->ReloadProblems(), expected);

@@ -134,7 +134,7 @@ TEST_F(NovelRunner, ScriptFaultsAreToldWithTheirFileAndLine) {
       {"[image storag=x layer=1]", "data/script/case1.txt:2: [image] has no attribute storag; ignored"},
       {"[flag target=hits val]", "data/script/case2.txt:2: [flag] attribute val has no value; ignored"},
       {"[flag target=hits val=one]", "data/script/case3.txt:2: [flag] val=one is not a number; ignored"},
-      {"[flag target=x val=2", "data/script/case4.txt:2: [flag] has no closing ]"},
+      {"[flag target=x val=2", "data/script/case4.txt:2: [flag has no closing ]"},
       {"[flag target=\"x val=2]", "data/script/case5.txt:2: [flag] has a quote that is not closed"},
       {"[link storage=data/script/case6.txt target=*top]a[endlink][jump target=*top]",
        "data/script/case6.txt:2: no label \"*top\" in data/script/case6.txt; the story ends here"},
