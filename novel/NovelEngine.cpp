@@ -35,7 +35,11 @@ JumpResult NovelEngine::JumpFrom(const std::string& target, const std::string& s
       store.RequestLoad(storage);
       // From a running story, a script that can never come ends the story where it stands
       // rather than holding it on a jump for good (the request above said why).
-      if (commands != nullptr && store.Find(storage) == nullptr && store.LoadingOver()) return RunOut();
+      if (commands != nullptr && store.Find(storage) == nullptr && store.LoadingOver()) {
+        const std::string what = "no script \"" + storage + "\" to jump to; the story ends here";
+        ReportFault(from.empty() ? what : from + ":" + std::to_string(line) + ": " + what);
+        return RunOut();
+      }
       return JumpResult::NotLoaded;
     }
     scriptPath = storage;

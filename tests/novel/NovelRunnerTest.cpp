@@ -136,8 +136,10 @@ TEST_F(NovelRunner, ScriptFaultsAreToldWithTheirFileAndLine) {
       {"[flag target=hits val=one]", "data/script/case3.txt:2: [flag] val=one is not a number; ignored"},
       {"[flag target=x val=2", "data/script/case4.txt:2: [flag has no closing ]"},
       {"[flag target=\"x val=2]", "data/script/case5.txt:2: [flag] has a quote that is not closed"},
-      {"[link storage=data/script/case6.txt target=*top]a[endlink][jump target=*top]",
-       "data/script/case6.txt:2: no label \"*top\" in data/script/case6.txt; the story ends here"},
+      {"[jump target=top storage=data/script/gone.txt]",
+       "data/script/case6.txt:2: no script \"data/script/gone.txt\" to jump to; the story ends here"},
+      {"[link storage=data/script/case7.txt target=*top]a[endlink][jump target=*top]",
+       "data/script/case7.txt:2: no label \"*top\" in data/script/case7.txt; the story ends here"},
   };
   std::vector<std::string> scripts;
   for (const FaultCase& c : cases) scripts.push_back(CrLf({"*top", c.line, "[flag target=after val=1]", "[s]"}));
