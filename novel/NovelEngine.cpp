@@ -197,3 +197,19 @@ void NovelEngine::ClearForRestart(const bool pictures) {
   skipping = false;
   ended = false;
 }
+
+void NovelEngine::ApplySettingsBefore() {
+  if (commands == nullptr) return;
+  static constexpr std::string_view kSettings[] = {"image", "message", "current", "flag", "mouse_right", "sound"};
+  const size_t stop = std::min(pc, commands->size());
+  for (size_t i = 0; i < stop; ++i) {
+    const Command& c = (*commands)[i];
+    if (c.kind != CommandKind::Tag || c.tokens.empty()) continue;
+    if (std::find(std::begin(kSettings), std::end(kSettings), c.tokens[0]) == std::end(kSettings)) continue;
+    const TagSpec* tag = FindTag(c.tokens[0]);
+    const TagArgs args(c.tokens, tag->attributes);
+    // Music is a setting; an effect belongs to its moment.
+    if (c.tokens[0] == "sound" && args.Word("knd") == "SE") continue;
+    (this->*tag->handler)(args);
+  }
+}

@@ -59,6 +59,11 @@ class NovelEngine {
   // ended mark, and with pictures set, every picture layer too; flags and music stay. The
   // host then sets its windows up again and jumps, as at its start.
   void ClearForRestart(bool pictures);
+  // For a start in the middle of a script (a writer's warp): runs, from its first command up to
+  // where the runner stands, the tags that set pictures, windows, flags, the right-click action
+  // and music, and nothing else, so the page starts as the script, read straight down, would
+  // have left them. Text, waits, choices, jumps, conditions and effects are passed over.
+  void ApplySettingsBefore();
   // Layers by ascending id, visible windows by ascending id, then choice highlights.
   void Draw() const;
   // flags[name] = value, inserting or replacing.

@@ -31,6 +31,7 @@ Scene_Novel::Scene_Novel(std::string path, std::string label) : scriptPath(std::
 int Scene_Novel::StartScript() {
   if (engine.Jump(startLabel, scriptPath) == JumpResult::Done) {
     engine.SetupWindows(0);
+    if (!startLabel.empty()) engine.ApplySettingsBefore();
     step = &Scene_Novel::Play;
     return 0;
   }
@@ -65,10 +66,11 @@ void Scene_Novel::Reload() {
   for (const std::string& problem : reloadProblems) ReportFaultAgain(problem);
   if (!reloadProblems.empty()) return;
   // The page is found in the script that ran, then played from the same label in the new one.
+  // The page then starts as a warp to that label would start it.
   const auto [path, label] = engine.PageStart();
-  engine.ClearForRestart(false);
+  engine.ClearForRestart(true);
   engine.SetupWindows(0);
-  engine.Jump(label, path.empty() ? scriptPath : path);
+  if (engine.Jump(label, path.empty() ? scriptPath : path) == JumpResult::Done) engine.ApplySettingsBefore();
 }
 
 void Scene_Novel::DrawReloadProblems() const {

@@ -11,7 +11,8 @@
 class Scene_Novel : public SceneBase {
  public:
   // Plays the script stored under scriptPath ("data/script/..."), asking the store for it, from
-  // the label startLabel (the first command when empty).
+  // the label startLabel (the first command when empty), with the pictures, windows, flags and
+  // music the tags before the label set.
   explicit Scene_Novel(std::string scriptPath, std::string startLabel = "");
   int Update() override { return (this->*step)(); }
   // The title.
@@ -19,7 +20,7 @@ class Scene_Novel : public SceneBase {
   void Finish() override {}
 
   // The writer's reload: reads every script again and, when none has a mistake, plays the page
-  // now shown again from its label with fresh windows; otherwise keeps the scripts as they were
+  // now shown again from its label as a warp there would; otherwise keeps the scripts as they were
   // and shows the mistakes (on standard error too) until a reload succeeds.
   void Reload();
   // The mistakes the last reload refused, as shown.

@@ -77,7 +77,9 @@ TEST(DevOptions, WarpNamesAScriptByItsFileNameAndALabel) {
 }
 
 constexpr const char* kStory =
-    "[image storage=data/graphic/NOVEL/frame001.bmp layer=0]first page[l][er]\r\n"
+    "[image storage=data/graphic/NOVEL/frame001.bmp layer=0][sound storage=data/graphic/NOVEL/frame001.bmp knd=SE]"
+    "first page[l][er]\r\n"
+    "[flag target=seen val=1][message layer=1]\r\n"
     "*second\r\n"
     "second page[s]\r\n";
 
@@ -91,7 +93,8 @@ class Warp : public ::testing::Test {
   }
 };
 
-// The warp skips the title and the pages before the label: one fresh window, no picture.
+// The warp skips the title and the text before the label, but not what the tags before it set:
+// the picture and the window now current (window 1, the tall one); an effect is not played.
 TEST_F(Warp, StartsTheStoryAtTheLabel) {
   DevOptions options;
   options.warp = "a.txt*second";
@@ -100,7 +103,15 @@ TEST_F(Warp, StartsTheStoryAtTheLabel) {
   game.Frames(5);
   EXPECT_NE(FrameText().find("second page"), std::string::npos);
   EXPECT_EQ(FrameText().find("first page"), std::string::npos);
-  EXPECT_EQ(PicturesDrawn(2), 0);  // the window's back panel and frame only
+  // The picture, then the back panels and frames of both windows.
+  EXPECT_EQ(PicturesDrawn(4), 1);
+  EXPECT_TRUE(testdriver::Sounds().empty());
+  const auto& draws = testdriver::Draws();
+  const auto text = std::find_if(draws.begin(), draws.end(), [](const testdriver::DrawRecord& d) {
+    return d.kind == testdriver::DrawRecord::Kind::Text;
+  });
+  ASSERT_NE(text, draws.end());
+  EXPECT_LT(text->y, 400);  // in the tall window, not the bottom one
   EXPECT_TRUE(SystemContext::Instance().writer.reloadKey);
   EXPECT_FALSE(SystemContext::Instance().writer.watchScripts);
 }
