@@ -146,7 +146,7 @@ void NovelEngine::ReportScriptFault(const int line, const std::string& what) con
 }
 
 void NovelEngine::ReportTagFaults(const Command& command, const TagSpec* tag, const TagArgs* args) const {
-  // Only a faulty tag gets here, so the idle frames of a sound script build no text.
+  // Only a faulty tag gets here, so a script without mistakes never builds these texts.
   const std::string name = command.tokens.empty() ? std::string() : command.tokens[0];
   const std::string shown = "[" + name + "]";
   if (command.flaw == CommandFlaw::UnclosedTag) ReportScriptFault(command.line, "[" + name + " has no closing ]");
