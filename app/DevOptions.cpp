@@ -33,8 +33,9 @@ WarpTarget ParseWarp(const std::string& value) {
 
 void AddDevOptions(CLI::App& app, DevOptions& options) {
   app.add_option("--warp", options.warp,
-                 "for script writers: play FILE (a name in data/script) from *LABEL, with a fresh message "
-                 "window and no pictures; F5 reads the scripts again and plays the page again")
+                 "for script writers: play FILE (a name in data/script) from *LABEL, with fresh message "
+                 "windows and the pictures and music the tags before the label set; F5 reads the scripts "
+                 "again and plays the page again")
       ->type_name("FILE[*LABEL]");
   app.add_flag("--dev", options.dev,
                "for script writers: F5 reads the scripts again, and a changed script file is read again on its own");
