@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/DevOptions.h"
+#include "app/Scene_Title.h"
 #include "novel/NovelFixture.h"
 #include "novel/Scene_Novel.h"
 #include "platform/FaultReport.h"
@@ -170,11 +171,11 @@ TEST_F(Warp, DevNoticesAChangedScriptOnItsOwn) {
   EXPECT_TRUE(game.RunUntil([] { return FrameText().find("saved page") != std::string::npos; }, 120));
 }
 
-// Without either option F5 does nothing: players never see the writers' keys.
-TEST_F(Warp, F5IsNothingWithoutTheOptions) {
+// Without either option the game starts at the title and F5 is nothing: players never see the
+// writers' keys.
+TEST_F(Warp, WithoutTheOptionsTheWritersKeysAreOff) {
   Game game(ApplyDevOptions(DevOptions{}));
-  ASSERT_TRUE(game.RunUntil([&] { return Story(game) == nullptr && game.Loop().Current() != nullptr; }, 50));
-  testsupport::WriteFile("data/script/prolouge.txt", kStory);
+  EXPECT_TRUE(game.RunUntil([&] { return dynamic_cast<Scene_Title*>(game.Loop().Current()) != nullptr; }, 50));
   EXPECT_FALSE(SystemContext::Instance().writer.reloadKey);
   EXPECT_FALSE(SystemContext::Instance().writer.watchScripts);
 }
