@@ -98,3 +98,10 @@ std::unique_ptr<Album_Memory_Screen> BuildReplayPage(const int n) {
   }
   return page;
 }
+
+std::vector<ReplayStart> AllReplayStarts() {
+  std::vector<ReplayStart> starts;
+  for (int page = 0; page < kReplayPages; ++page)
+    for (const ReplaySlot& slot : kReplay[page]) starts.push_back({kReplayScripts[page], slot.label});
+  return starts;
+}

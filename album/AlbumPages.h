@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "album/Album_CG_Screen.h"
 #include "album/Album_Memory_Screen.h"
@@ -12,3 +13,10 @@ constexpr int kReplayPages = 2;
 std::unique_ptr<Album_CG_Screen> BuildGalleryPage(int n);
 // Scene-replay page n (1 to 2) as the save flags stand now, or nullptr for another n.
 std::unique_ptr<Album_Memory_Screen> BuildReplayPage(int n);
+
+// Where the album starts a replay: the script and the label, for every slot of every page.
+struct ReplayStart {
+  const char* script;
+  const char* label;
+};
+std::vector<ReplayStart> AllReplayStarts();

@@ -48,6 +48,7 @@ int ParseCommandLine(const int argc, const char* const* argv, CommandLine& optio
   app.add_option("--data", options.dataFolder,
                  "read the game's data from DIR (a folder holding data.dat\nor data/, or a data folder itself)")
       ->type_name("DIR");
+  AddDevOptions(app, options.dev);
   try {
     app.parse(argc, argv);
     // Checked here rather than by the parser, whose help would print the rule in the option's column.

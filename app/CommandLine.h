@@ -6,12 +6,15 @@
 #include <iosfwd>
 #include <string>
 
+#include "app/DevOptions.h"
+
 // How the window opens on this run; AsLeft follows the settings.
 enum class WindowChoice { AsLeft, Windowed, Fullscreen };
 
 struct CommandLine {
   WindowChoice window = WindowChoice::AsLeft;
   std::string dataFolder;  // --data: the game's data named outright; empty to look for it
+  DevOptions dev;          // --warp and --dev, for script writers
 };
 
 // Reads argv into options. -1 when the game is to start; otherwise the program's exit status,

@@ -128,7 +128,7 @@ int FrameLoop::Shutdown() {
   return 0;
 }
 
-int RunGame(const CommandLine& options) {
+int RunGame(const CommandLine& options, const SceneFactory factory) {
   constexpr int kExitNoWindow = 1;
   constexpr int kExitBadArguments = 2;
   StartRunLog(RunLogHeading().c_str());
@@ -138,7 +138,7 @@ int RunGame(const CommandLine& options) {
                "itself)");
     return kExitBadArguments;
   }
-  FrameLoop loop;
+  FrameLoop loop(factory);
   if (loop.Startup(options.window) == -1) return kExitNoWindow;
   while (loop.Pass()) {
   }

@@ -41,7 +41,7 @@ class FrameLoop {
   int pausedAtMs = 0;
 };
 
-// Runs the game as the command line asks, from start-up to shutdown, with the run's log kept;
-// the program's exit status (1 when no window opens, 2 for a --data folder that is not the
-// game's).
-int RunGame(const CommandLine& options = {});
+// Runs the game as the command line asks, from start-up to shutdown, making its scenes with
+// factory, with the run's log kept; the program's exit status (1 when no window opens, 2 for a
+// --data folder that is not the game's).
+int RunGame(const CommandLine& options = {}, SceneFactory factory = CreateScene);

@@ -33,6 +33,7 @@ class LinkChoice {
   std::vector<Area> areas;
   std::string storage;
   std::string target;
+  int line = 0;  // the line of its "link" tag, for reports
   bool hasArea = false;
   bool hovered = false;
   int colour = 0;

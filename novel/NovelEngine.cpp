@@ -24,7 +24,9 @@ int NovelEngine::Flag(const std::string& name) const {
   return it == flags.end() ? -1 : it->second;
 }
 
-JumpResult NovelEngine::Jump(const std::string& target, const std::string& storage) {
+JumpResult NovelEngine::JumpFrom(const std::string& target, const std::string& storage, const int line) {
+  // The report names the file the jump is written in, before the jump changes it.
+  const std::string from = commandsPath.empty() || line == 0 ? std::string() : commandsPath;
   ScriptStore& store = SystemContext::Instance().scripts;
   if (!storage.empty()) {
     script = store.Find(storage);
@@ -33,7 +35,11 @@ JumpResult NovelEngine::Jump(const std::string& target, const std::string& stora
       store.RequestLoad(storage);
       // From a running story, a script that can never come ends the story where it stands
       // rather than holding it on a jump for good (the request above said why).
-      if (commands != nullptr && store.Find(storage) == nullptr && store.LoadingOver()) return RunOut();
+      if (commands != nullptr && store.Find(storage) == nullptr && store.LoadingOver()) {
+        const std::string what = "no script \"" + storage + "\" to jump to; the story ends here";
+        ReportFault(from.empty() ? what : from + ":" + std::to_string(line) + ": " + what);
+        return RunOut();
+      }
       return JumpResult::NotLoaded;
     }
     scriptPath = storage;
@@ -47,7 +53,8 @@ JumpResult NovelEngine::Jump(const std::string& target, const std::string& stora
   // A label that is not there ends the story as a missing script would, instead of starting
   // the file over.
   if (!target.empty() && label == Script::kNoLabel) {
-    ReportFault(scriptPath + ": no label *" + target + "; the story ends here");
+    if (from.empty()) ReportFault(scriptPath + ": no label \"" + target + "\"; the story ends here");
+    else ReportFault(from + ":" + std::to_string(line) + ": no label \"" + target + "\" in " + scriptPath + "; the story ends here");
     return RunOut();
   }
   pc = label == Script::kNoLabel ? 0 : label;
@@ -105,8 +112,16 @@ CommandResult NovelEngine::RunCommand(const Command& command) {
   switch (command.kind) {
     case CommandKind::Tag: {
       const TagSpec* tag = command.tokens.empty() ? nullptr : FindTag(command.tokens[0]);
-      if (tag == nullptr) return kContinue;
-      return (this->*tag->handler)(TagArgs(command.tokens, tag->attributes));
+      if (tag == nullptr) {
+        ReportTagFaults(command, nullptr, nullptr);
+        return kContinue;
+      }
+      const TagArgs args(command.tokens, tag->attributes);
+      if (command.flaw != CommandFlaw::None || args.Fault() != AttributeFault::None) ReportTagFaults(command, tag, &args);
+      runningLine = command.line;
+      const CommandResult result = (this->*tag->handler)(args);
+      runningLine = 0;
+      return result;
     }
     case CommandKind::Text: {
       const std::string& text = command.tokens.empty() ? std::string() : command.tokens[0];
@@ -123,4 +138,78 @@ CommandResult NovelEngine::RunCommand(const Command& command) {
 MessageWindow* NovelEngine::CurrentWindow() const {
   const auto it = windows.find(currentWindow);
   return it == windows.end() ? nullptr : it->second.get();
+}
+
+void NovelEngine::ReportScriptFault(const int line, const std::string& what) const {
+  if (line == 0) ReportFault(commandsPath + ": " + what);
+  else ReportFault(commandsPath + ":" + std::to_string(line) + ": " + what);
+}
+
+void NovelEngine::ReportTagFaults(const Command& command, const TagSpec* tag, const TagArgs* args) const {
+  // Only a faulty tag gets here, so a script without mistakes never builds these texts.
+  const std::string name = command.tokens.empty() ? std::string() : command.tokens[0];
+  const std::string shown = "[" + name + "]";
+  if (command.flaw == CommandFlaw::UnclosedTag) ReportScriptFault(command.line, "[" + name + " has no closing ]");
+  if (command.flaw == CommandFlaw::UnclosedQuote) ReportScriptFault(command.line, shown + " has a quote that is not closed");
+  if (tag == nullptr) {
+    ReportScriptFault(command.line, command.tokens.empty() ? "empty tag []; ignored" : "unknown tag " + shown + "; ignored");
+    return;
+  }
+  if (args == nullptr) return;
+  const std::string token = command.tokens[args->FaultToken()];
+  switch (args->Fault()) {
+    case AttributeFault::None:
+      break;
+    case AttributeFault::Unknown:
+      ReportScriptFault(command.line, shown + " has no attribute " + token + "; ignored");
+      break;
+    case AttributeFault::NoValue:
+      ReportScriptFault(command.line, shown + " attribute " + token + " has no value; ignored");
+      break;
+    case AttributeFault::BadNumber:
+      ReportScriptFault(command.line, shown + " " + command.tokens[args->FaultToken() - 1] + "=" + token +
+                                          " is not a number; ignored");
+      break;
+  }
+}
+
+std::pair<std::string, std::string> NovelEngine::PageStart() const {
+  if (commands == nullptr) return {scriptPath, ""};
+  for (size_t i = std::min(pc, commands->size()); i-- > 0;) {
+    const Command& c = (*commands)[i];
+    if (c.kind == CommandKind::Label && !c.tokens.empty()) return {commandsPath, c.tokens[0]};
+  }
+  return {commandsPath, ""};
+}
+
+void NovelEngine::ClearForRestart(const bool pictures) {
+  // Choices go before the windows whose glyphs point at them.
+  DeleteLinks();
+  linksSelectable = true;
+  for (auto& [id, window] : windows) {
+    window->ClearText();
+    window->queue.clear();
+    window->frameHook = &NoHook;
+  }
+  windowsHidden = false;
+  hiddenWindowIds.clear();
+  if (pictures) layers.clear();
+  skipping = false;
+  ended = false;
+}
+
+void NovelEngine::ApplySettingsBefore() {
+  if (commands == nullptr) return;
+  static constexpr std::string_view kSettings[] = {"image", "message", "current", "flag", "mouse_right", "sound"};
+  const size_t stop = std::min(pc, commands->size());
+  for (size_t i = 0; i < stop; ++i) {
+    const Command& c = (*commands)[i];
+    if (c.kind != CommandKind::Tag || c.tokens.empty()) continue;
+    if (std::find(std::begin(kSettings), std::end(kSettings), c.tokens[0]) == std::end(kSettings)) continue;
+    const TagSpec* tag = FindTag(c.tokens[0]);
+    const TagArgs args(c.tokens, tag->attributes);
+    // Music is a setting; an effect belongs to its moment.
+    if (c.tokens[0] == "sound" && args.Word("knd") == "SE") continue;
+    (this->*tag->handler)(args);
+  }
 }

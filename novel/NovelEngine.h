@@ -9,6 +9,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "novel/CommandResult.h"
@@ -46,10 +47,23 @@ class NovelEngine {
   // or in the current script when storage is empty; a missing file is requested. A label that
   // is not there, or from a running story a script that can no longer load, is reported and
   // puts the runner past the last command, which ends the story on its next frame.
-  JumpResult Jump(const std::string& target, const std::string& storage);
+  JumpResult Jump(const std::string& target, const std::string& storage) { return JumpFrom(target, storage, 0); }
   // One frame: window hooks and choices, the right-click action, then commands until one
   // yields or holds. Runs no command while a hook is busy or the windows are hidden.
   void Update();
+  // Where the page now shown began, for a writer's reload: the store's path of the script the
+  // runner is in and the name of the last label at or before the command it runs (empty when
+  // none comes before it, which means the file's first command).
+  std::pair<std::string, std::string> PageStart() const;
+  // Drops every choice, the windows' text and state, the hidden windows, skipping and the
+  // ended mark, and with pictures set, every picture layer too; flags and music stay. The
+  // host then sets its windows up again and jumps, as at its start.
+  void ClearForRestart(bool pictures);
+  // For a start in the middle of a script (a writer's warp): runs, from its first command up to
+  // where the runner stands, the tags that set pictures, windows, flags, the right-click action
+  // and music, and nothing else, so the page starts as the script, read straight down, would
+  // have left them. Text, waits, choices, jumps, conditions and effects are passed over.
+  void ApplySettingsBefore();
   // Layers by ascending id, visible windows by ascending id, then choice highlights.
   void Draw() const;
   // flags[name] = value, inserting or replacing.
@@ -74,6 +88,14 @@ class NovelEngine {
   friend std::span<const TagSpec> AllTags();
 
   // ---- runner (NovelEngine.cpp) ----
+  // Jump, asked for by the script command on line of the current file (0: by the host), which
+  // a missing label's report names.
+  JumpResult JumpFrom(const std::string& target, const std::string& storage, int line);
+  // One line on standard error for a script fault: "file:line: what", the file being the one
+  // the runner is in and line that of the command it runs (the file alone when line is 0).
+  void ReportScriptFault(int line, const std::string& what) const;
+  // The faults of a tag about to run: not closed, unknown, or an attribute it cannot read.
+  void ReportTagFaults(const Command& command, const TagSpec* tag, const TagArgs* args) const;
   int RunHooks();
   void RunScript();
   CommandResult RunCommand(const Command& command);
@@ -130,6 +152,7 @@ class NovelEngine {
   CommandResult TagSound(const TagArgs& args);
 
   const Script* script = nullptr;
+  int runningLine = 0;  // the line of the command running now, for reports; 0 between commands
   std::string scriptPath;  // the store's path of script, for reports
   // The command list pc and end index into: that of the script the last successful Jump chose.
   // Kept apart from script, which a failed Jump may change, as the runner goes on with the list
@@ -148,6 +171,7 @@ class NovelEngine {
   bool rightClickEnabled = true;
   std::string rightClickStorage;
   std::string rightClickTarget;
+  int rightClickLine = 0;  // where "mouse_right" set the jump, for reports
   SoundPlayer sound;
   History history;
   HistoryView historyView;

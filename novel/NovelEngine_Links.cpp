@@ -9,6 +9,7 @@ CommandResult NovelEngine::TagLink(const TagArgs& args) {
   if (target.empty()) return kContinue;
   links.push_back(std::make_unique<LinkChoice>(std::string(target), std::string(args.Word("storage"))));
   openLink = links.back().get();
+  openLink->line = runningLine;
   linksSelectable = true;
   return kContinue;
 }
@@ -20,7 +21,7 @@ CommandResult NovelEngine::TagEndLink(const TagArgs& /*args*/) {
 }
 
 CommandResult NovelEngine::TagJump(const TagArgs& args) {
-  switch (Jump(std::string(args.Word("target")), std::string(args.Word("storage")))) {
+  switch (JumpFrom(std::string(args.Word("target")), std::string(args.Word("storage")), runningLine)) {
     case JumpResult::Done:
       return kYield;  // the runner's advance steps past the label found
     case JumpResult::NotLoaded:
@@ -38,6 +39,7 @@ CommandResult NovelEngine::TagMouseRight(const TagArgs& args) {
     rightClickMode = 0;
     rightClickTarget = args.Word("target");
     rightClickStorage = args.Word("storage");
+    rightClickLine = runningLine;
   } else if (val == "hide") {
     rightClickMode = 1;
     rightClickEnabled = args.On("flag");
@@ -57,7 +59,7 @@ int NovelEngine::SelectLinks() {
     if (IsConfirm()) {
       takenLink = link.get();
       // Whether the jump could be made is not looked at: the choices go either way.
-      Jump(link->target, link->storage);
+      JumpFrom(link->target, link->storage, link->line);
       return 1;
     }
     if (link->hasArea) link->Hover(NowMs());
@@ -81,7 +83,7 @@ bool NovelEngine::RightClickAction(const int busy) {
   if (rightClickMode == 0) {
     // A jump never cuts into a text wait or reveal.
     if (busy != 0) return false;
-    Jump(rightClickTarget, rightClickStorage);
+    JumpFrom(rightClickTarget, rightClickStorage, rightClickLine);
     DeleteLinks();
     return true;
   }

@@ -28,6 +28,6 @@ std::vector<ScriptLine> SplitScriptLines(const std::string& file) {
 
 std::vector<Command> ParseScriptFile(const std::string& file) {
   std::vector<Command> commands;
-  for (const ScriptLine& line : SplitScriptLines(file)) ParseScriptLine(line.bytes, commands);
+  for (const ScriptLine& line : SplitScriptLines(file)) ParseScriptLine(line.bytes, commands, line.number);
   return commands;
 }

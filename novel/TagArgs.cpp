@@ -29,35 +29,50 @@ TagArgs::TagArgs(const std::vector<std::string>& tokens, const std::span<const A
   // Fallbacks are read by the same rules as written values, then the written values go over them.
   for (size_t a = 0; a < specs.size(); ++a) Take(a, specs[a].fallback);
   for (size_t t = 1; t < tokens.size(); ++t) {
-    if (t + 1 >= tokens.size()) break;
-    for (size_t a = 0; a < specs.size(); ++a) {
-      if (tokens[t] != specs[a].name) continue;
-      Take(a, tokens[++t]);
+    size_t a = 0;
+    while (a < specs.size() && tokens[t] != specs[a].name) ++a;
+    if (a == specs.size()) {
+      NoteFault(AttributeFault::Unknown, t);
+      continue;
+    }
+    if (t + 1 >= tokens.size()) {
+      NoteFault(AttributeFault::NoValue, t);
       break;
     }
+    ++t;
+    if (!Take(a, tokens[t])) NoteFault(AttributeFault::BadNumber, t);
   }
 }
 
-void TagArgs::Take(const size_t index, const std::string_view value) {
+void TagArgs::NoteFault(const AttributeFault what, const size_t token) {
+  if (fault != AttributeFault::None) return;
+  fault = what;
+  faultToken = token;
+}
+
+bool TagArgs::Take(const size_t index, const std::string_view value) {
   Value& v = values[index];
   v.word = value;
   switch (specs[index].kind) {
     case AttributeKind::Word:
-      break;
+      return true;
     case AttributeKind::Layer:
-      if (value == "base") v.number = 0;
-      else ReadIntField(value, v.number);
-      break;
+      if (value == "base") {
+        v.number = 0;
+        return true;
+      }
+      return ReadIntField(value, v.number);
     case AttributeKind::Number:
-      ReadIntField(value, v.number);
-      break;
+      return ReadIntField(value, v.number);
     case AttributeKind::Switch:
       v.on = v.on && value != "false";
-      break;
+      return true;
     case AttributeKind::Colour:
-      if (ReadColour(value, v.colour)) v.number = v.colour[0];
-      break;
+      if (!ReadColour(value, v.colour)) return false;
+      v.number = v.colour[0];
+      return true;
   }
+  return true;
 }
 
 const TagArgs::Value* TagArgs::Find(const std::string_view name) const {

@@ -27,6 +27,14 @@ struct AttributeSpec {
 // The most attributes any tag has.
 constexpr size_t kMaxAttributes = 5;
 
+// The first thing in a tag's tokens that the attribute scan had to pass over or could not read.
+enum class AttributeFault {
+  None,
+  Unknown,    // a token that names no attribute of the tag (skipped)
+  NoValue,    // an attribute name that is the last token
+  BadNumber,  // a Number, Layer or Colour value that does not begin with a number
+};
+
 class TagArgs {
  public:
   // Scans tokens (the tag name first) left to right: a token naming one of attributes takes the
@@ -41,6 +49,9 @@ class TagArgs {
   bool On(std::string_view name) const;
   // The attribute read as a Colour.
   std::array<int, 3> Colour(std::string_view name) const;
+  // The first fault the scan met, and the index of its token; None and 0 when the tag is sound.
+  AttributeFault Fault() const { return fault; }
+  size_t FaultToken() const { return faultToken; }
 
  private:
   struct Value {
@@ -49,9 +60,13 @@ class TagArgs {
     bool on = true;
     std::array<int, 3> colour{};
   };
-  void Take(size_t index, std::string_view value);
+  // false when a value of a numeric kind does not begin with a number
+  bool Take(size_t index, std::string_view value);
+  void NoteFault(AttributeFault what, size_t token);
   const Value* Find(std::string_view name) const;
 
   std::span<const AttributeSpec> specs;
   std::array<Value, kMaxAttributes> values{};
+  AttributeFault fault = AttributeFault::None;
+  size_t faultToken = 0;
 };

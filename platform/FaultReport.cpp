@@ -30,6 +30,16 @@ void ReportLine(const std::string& what) {
   WriteRunLog(line);
 }
 
+void ReportFaultAgain(const std::string& what) {
+  const kit::FaultLog& r = kit::Get().faults;
+  if (r.full || r.seen.count(what) == 0) {
+    ReportFault(what);
+    return;
+  }
+  std::fprintf(stderr, "velmora: %s\n", what.c_str());
+  std::fflush(stderr);
+}
+
 std::string SystemReason(const std::string& path) { return path + ": " + std::strerror(errno); }
 
 const std::vector<std::string>& ReportedFaults() { return kit::Get().faults.order; }

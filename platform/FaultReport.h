@@ -14,6 +14,10 @@ void ReportLine(const std::string& what);
 // that no more are told.
 void ReportFault(const std::string& what);
 
+// As ReportFault, but printed every time it is met (still kept once): for what a person asked
+// for again, such as a writer's reload that is refused for the same mistake.
+void ReportFaultAgain(const std::string& what);
+
 // "path: reason" for the last failed system call (errno), the form file faults are told in.
 std::string SystemReason(const std::string& path);
 

@@ -49,6 +49,7 @@ constexpr int KEY_INPUT_A = 30;
 constexpr int KEY_INPUT_S = 31;
 constexpr int KEY_INPUT_L = 38;
 constexpr int KEY_INPUT_F1 = 59;
+constexpr int KEY_INPUT_F5 = 63;
 constexpr int KEY_INPUT_HOME = 199;
 constexpr int KEY_INPUT_UP = 200;
 constexpr int KEY_INPUT_PGUP = 201;
@@ -218,3 +219,7 @@ int StartRunLog(const char* firstLine);
 // otherwise UserDataDir(), or the working directory when that cannot be made. A name with a
 // folder is returned as it is.
 std::string PlayerFilePath(const char* name);
+// When the loose file at a data path (such as "data/script/a.txt") was last changed, in
+// nanoseconds of the file system's clock; -1 when there is no loose file there (an archived one
+// never changes while the game runs).
+long long LooseFileStamp(const std::string& path);

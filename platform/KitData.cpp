@@ -93,6 +93,16 @@ gamedata::DataPlace WhereDataLies() { return Data().Root().place; }
 
 std::string DataFolder() { return Data().Root().folder; }
 
+}  // namespace kit
+
+long long LooseFileStamp(const std::string& path) {
+  struct stat info {};
+  if (stat(kit::ResolvePath(path).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return -1;
+  return static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+}
+
+namespace kit {
+
 bool ReadData(const std::string& path, std::string& bytes) {
   gamedata::DataFiles::Source from = gamedata::DataFiles::Source::Loose;
   if (!Data().Read(path, bytes, &from)) {

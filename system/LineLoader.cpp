@@ -27,10 +27,14 @@ LineLoader& LineLoader::operator=(LineLoader&& other) noexcept {
   return *this;
 }
 
-bool LineLoader::Open(const std::string& filePath) {
+bool LineLoader::Open(const std::string& filePath, const bool now) {
   Close();
   path = filePath;
   lineNumber = 0;
+  if (now) {
+    handle = FileRead_open(filePath.c_str(), FALSE);
+    return handle != 0;
+  }
   // Asynchronous only around the open: pictures and sounds loaded later must stay synchronous.
   SetUseASyncLoadFlag(TRUE);
   handle = FileRead_open(filePath.c_str(), TRUE);

@@ -24,9 +24,9 @@ class LineLoader {
   LineLoader(const LineLoader&) = delete;
   LineLoader& operator=(const LineLoader&) = delete;
 
-  // Closes any open file and starts opening path asynchronously; false (nothing open) when the
-  // kit cannot open it.
-  bool Open(const std::string& path);
+  // Closes any open file and starts opening path asynchronously (or opens it at once, when now
+  // is set, so the first Read reads); false (nothing open) when the kit cannot open it.
+  bool Open(const std::string& path, bool now = false);
   // Once the kit has the file, reads up to maxLines lines, handing each to take without its
   // CR LF; at the end of the file closes it. The end is noticed only before a line is read.
   template <typename Take>

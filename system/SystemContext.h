@@ -18,6 +18,7 @@
 #include "system/KeyPresses.h"
 #include "system/MouseState.h"
 #include "system/Settings.h"
+#include "system/WriterTools.h"
 
 class SoundPlayer;
 
@@ -52,6 +53,8 @@ class SystemContext {
   ScriptStore scripts;
   // The player's settings, read before the window opens.
   Settings settings;
+  // The writers' keys and watch, off unless the command line asked for them.
+  WriterTools writer;
   // Set by a scene (the title's button) to have the frame loop open the settings screen.
   bool settingsRequested = false;
   // The load-once caches of the labels' fonts, the novel engines and the album (see their

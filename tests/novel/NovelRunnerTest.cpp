@@ -90,9 +90,9 @@ TEST_F(NovelRunner, AMissingLabelOrTheLastCommandEndsTheStory) {
   };
   const EndCase cases[] = {
       {"TagJump", {"[flag target=hits val=1]", "[jump target=nope]", "[flag target=after val=1]"},
-       "data/script/case0.txt: no label *nope; the story ends here"},
+       "data/script/case0.txt:2: no label \"nope\" in data/script/case0.txt; the story ends here"},
       {"ChoiceToAnotherFile", {"[flag target=hits val=1]", "[jump target=gone storage=data/script/case1.txt]"},
-       "data/script/case1.txt: no label *gone; the story ends here"},
+       "data/script/case1.txt:2: no label \"gone\" in data/script/case1.txt; the story ends here"},
       {"NoEnd", {"[flag target=hits val=1]"}, nullptr},
       {"Empty", {}, nullptr},
       {"NoEndifAtTheEnd", {"[flag target=hits val=1]", "[if target=a val=1]", "[flag target=after val=1]"}, nullptr},
@@ -111,12 +111,45 @@ TEST_F(NovelRunner, AMissingLabelOrTheLastCommandEndsTheStory) {
       EXPECT_NE(std::find(faults.begin(), faults.end(), cases[i].report), faults.end()) << cases[i].name;
     }
   }
-  // A host's jump to a missing label does the same.
+  // A host's jump to a missing label does the same; no script line asked for it.
   BeginCase(2);
-  ASSERT_EQ(Engine().Jump("nowhere", ""), JumpResult::Done);
+  ASSERT_EQ(Engine().Jump("*nowhere", ""), JumpResult::Done);
   Frame();
   EXPECT_TRUE(Engine().ended);
   EXPECT_EQ(Flag("hits"), -1);
+  const auto& faults = ReportedFaults();
+  EXPECT_NE(std::find(faults.begin(), faults.end(), "data/script/case2.txt: no label \"*nowhere\"; the story ends here"),
+            faults.end());
+}
+
+// Every fault a running script shows the engine is told once, on one line with the file and
+// line, and the engine goes on as it always did.
+TEST_F(NovelRunner, ScriptFaultsAreToldWithTheirFileAndLine) {
+  struct FaultCase {
+    const char* line;  // the script's second line
+    const char* report;
+  };
+  const FaultCase cases[] = {
+      {"[imag storage=x]", "data/script/case0.txt:2: unknown tag [imag]; ignored"},
+      {"[image storag=x layer=1]", "data/script/case1.txt:2: [image] has no attribute storag; ignored"},
+      {"[flag target=hits val]", "data/script/case2.txt:2: [flag] attribute val has no value; ignored"},
+      {"[flag target=hits val=one]", "data/script/case3.txt:2: [flag] val=one is not a number; ignored"},
+      {"[flag target=x val=2", "data/script/case4.txt:2: [flag has no closing ]"},
+      {"[flag target=\"x val=2]", "data/script/case5.txt:2: [flag] has a quote that is not closed"},
+      {"[jump target=top storage=data/script/gone.txt]",
+       "data/script/case6.txt:2: no script \"data/script/gone.txt\" to jump to; the story ends here"},
+      {"[link storage=data/script/case7.txt target=*top]a[endlink][jump target=*top]",
+       "data/script/case7.txt:2: no label \"*top\" in data/script/case7.txt; the story ends here"},
+  };
+  std::vector<std::string> scripts;
+  for (const FaultCase& c : cases) scripts.push_back(CrLf({"*top", c.line, "[flag target=after val=1]", "[s]"}));
+  StartCases(scripts);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    BeginCase(i);
+    Frames(3);
+    const auto& faults = ReportedFaults();
+    EXPECT_NE(std::find(faults.begin(), faults.end(), cases[i].report), faults.end()) << cases[i].line;
+  }
 }
 
 TEST_F(NovelRunner, JumpsToTheLabelInAnotherFileAndStaysThere) {

@@ -60,4 +60,30 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"EmptyLineGivesNothing", "", {}}),
     [](const ::testing::TestParamInfo<LineCase>& p) { return std::string(p.param.name); });
 
+// Where each command starts, for reports: a bare LF inside a kit line starts a new file line,
+// a two-byte character counts as one column; and what the line's end had to close.
+TEST(ParseLinePlaces, StampsLineColumnAndWhatWasLeftOpen) {
+  std::vector<Command> out;
+  ParseScriptLine("ゾー[r]*lab\n  [image storage=\"a b", out, 7);
+  ASSERT_EQ(out.size(), 5u);  // the two spaces are text
+  const struct {
+    int line, column;
+    CommandFlaw flaw;
+  } expected[] = {{7, 1, CommandFlaw::None}, {7, 3, CommandFlaw::None}, {7, 6, CommandFlaw::None},
+                  {8, 1, CommandFlaw::None}, {8, 3, CommandFlaw::UnclosedQuote}};
+  for (size_t i = 0; i < out.size(); ++i) {
+    EXPECT_EQ(out[i].line, expected[i].line) << i;
+    EXPECT_EQ(out[i].column, expected[i].column) << i;
+    EXPECT_EQ(out[i].flaw, expected[i].flaw) << i;
+  }
+  out.clear();
+  ParseScriptLine("[r", out, 1);
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0].flaw, CommandFlaw::UnclosedTag);
+  out.clear();
+  ParseScriptLine("[r]", out);  // no line given: no place
+  EXPECT_EQ(out[0].line, 0);
+  EXPECT_EQ(out[0].column, 0);
+}
+
 }  // namespace

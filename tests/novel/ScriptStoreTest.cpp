@@ -25,7 +25,9 @@ TEST(ScriptStore, LoadsAsTheCheckerParses) {
   const std::string lfOnly = std::string(505, 'a') + "[jump target=x]\n*x\nmore\n" + std::string(600, 'b') + "\n[l]";
   // CR LF with one line of exactly 511 bytes and one of 1100.
   const std::string crlf = "[r]\r\n" + std::string(511, 'c') + "\r\n" + std::string(1100, 'd') + "[l]\r\n\r\n*end";
-  for (const std::string& file : {lfOnly, crlf}) {
+  // Ordinary lines, several commands on some, a bare LF inside one.
+  const std::string plain = "*top\r\n\r\nab[r]cd[l]\r\n[jump\ntarget=x]*x\r\n  end[s]";
+  for (const std::string& file : {lfOnly, crlf, plain}) {
     testsupport::WriteFile("data/script/f.txt", file);
     ScriptStore store;
     LoadThroughKit(store, "data/script/f.txt");
@@ -37,6 +39,11 @@ TEST(ScriptStore, LoadsAsTheCheckerParses) {
     for (size_t i = 0; i < expected.size(); ++i) {
       EXPECT_EQ(script->commands[i].kind, expected[i].kind) << i;
       EXPECT_EQ(script->commands[i].tokens, expected[i].tokens) << i;
+      // The store cannot tell a line of exactly 511 bytes from one cut there, so its places
+      // after one may be a line short; elsewhere they agree.
+      if (file == crlf) continue;
+      EXPECT_EQ(script->commands[i].line, expected[i].line) << i;
+      EXPECT_EQ(script->commands[i].column, expected[i].column) << i;
     }
   }
   // The cut tag: "[jump " ends the first piece, "target=x]" opens the second as text.

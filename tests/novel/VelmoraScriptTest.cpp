@@ -65,9 +65,9 @@ TEST(VelmoraScript, ReportsMissingScriptsTheGameStarts) {
   const ToolRun run = VelmoraScript("check data/script");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out,
-            "data/script/prolouge.txt:1: missing: the game plays this script\n"
-            "data/script/reward.txt:1: a folder stands where the game reads this script\n"
-            "data/script/memory_02.txt:1: missing: the game plays this script\n");
+            "data/script/prolouge.txt:1:1: error: missing: the game plays this script\n"
+            "data/script/reward.txt:1:1: error: a folder stands where the game reads this script\n"
+            "data/script/memory_02.txt:1:1: error: missing: the game plays this script\n");
 }
 
 TEST(VelmoraScript, ReportsEachKindOfMistakeWithItsLine) {
@@ -87,18 +87,21 @@ TEST(VelmoraScript, ReportsEachKindOfMistakeWithItsLine) {
   const ToolRun run = VelmoraScript("check data/script");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out,
-            "data/script/a.txt:1: unknown tag [imag]\n"
-            "data/script/a.txt:1: [image] has no attribute storag\n"
-            "data/script/a.txt:1: [image] attribute layer has no value\n"
-            "data/script/a.txt:2: [jump] target nowhere is not a label of data/script/a.txt\n"
-            "data/script/a.txt:3: [jump] storage data/script/none.txt is no script of this folder\n"
-            "data/script/a.txt:4: bytes that are not valid Shift-JIS: 0x85 0x40\n"
-            "data/script/a.txt:4: [image] picture: no such file data/graphic/gone.png\n"
-            "data/script/a.txt:5: [sound] effect tune: no such file data/sound/tune.ogg\n"
-            "data/script/a.txt:5: [if] has no [endif] after it: when false it skips to the end\n"
-            "data/script/a.txt:7: the script can run past its last command without [end] (from *lab); its host "
-            "would wait for ever\n"
-            "data/script/b.txt:3: line of 600 bytes is longer than 511: the game cuts it every 511 bytes\n");
+            "data/script/a.txt:1:1: error: unknown tag [imag]\n"
+            "data/script/a.txt:1:17: error: [image] has no attribute storag\n"
+            "data/script/a.txt:1:17: error: [image] attribute layer has no value\n"
+            "data/script/a.txt:2:1: error: [jump] target nowhere is not a label of data/script/a.txt\n"
+            "data/script/a.txt:3:1: error: [jump] storage data/script/none.txt is no script of this folder\n"
+            "data/script/a.txt:4:1: error: bytes that are not valid Shift-JIS: 0x85 0x40\n"
+            "data/script/a.txt:4:40: error: [image] picture: no such file data/graphic/gone.png\n"
+            "data/script/a.txt:5:21: error: [sound] effect tune: no such file data/sound/tune.ogg\n"
+            "data/script/a.txt:5:48: warning: [if] has no [endif] after it: when false it skips to the end\n"
+            "data/script/a.txt:6:1: warning: label *lab is never jumped or linked to\n"
+            "data/script/a.txt:7:1: warning: the script can run past its last command without [end] (from *lab); its "
+            "host would wait for ever\n"
+            "data/script/b.txt:3:1: warning: line of 600 bytes is longer than 511: the game cuts it every 511 bytes\n"
+            "data/script/b.txt:3:51: warning: text reaches 765 pixels in window 0, which has room for 760: the window "
+            "breaks the line by itself here\n");
 }
 
 TEST(VelmoraScript, FindsStoriesThatRunOffTheirEnd) {
@@ -121,18 +124,79 @@ TEST(VelmoraScript, FindsStoriesThatRunOffTheirEnd) {
   }
 }
 
-TEST(VelmoraScript, DumpsTokensWithTheirBytesEscaped) {
+// Each command with the file line it starts on, in UTF-8 by default and in the file's own bytes
+// on request; a UTF-8 source (as kept in content/) is read as the build converts it.
+TEST(VelmoraScript, DumpsTokensWithTheirLinesAndBytesEscaped) {
   testsupport::EnterTempDataDir();
-  // "ソ" is 83 5C: its second byte is a backslash's code, yet it is written whole.
+  // "ソ" is 83 5C: its second byte is a backslash's code, yet it is written whole. In this file
+  // a literal is Shift-JIS, so the UTF-8 expected is spelt in bytes.
   testsupport::WriteFile("t.txt", "[image storage=\"a\tb\\c\rソ\"][]*\r\nline\none&&x\r\n*lab|two");
-  const ToolRun run = VelmoraScript("dump t.txt");
-  EXPECT_EQ(run.status, 0);
+  const std::string lines[] = {"t.txt:1: T\timage\tstorage\ta\\tb\\\\c\\r", "\nt.txt:1: T\nt.txt:1: L\n"
+                               "t.txt:2: X\tline\\none\nt.txt:4: L\tlab\ttwo\n"};
+  const ToolRun utf8 = VelmoraScript("dump t.txt");
+  EXPECT_EQ(utf8.status, 0);
+  EXPECT_EQ(utf8.out, lines[0] + "\xE3\x82\xBD" + lines[1]);
+  EXPECT_EQ(VelmoraScript("dump --encoding sjis t.txt").out, lines[0] + "ソ" + lines[1]);
+  testsupport::WriteFile("u.txt", "\xE3\x82\xBD[r]\n*a\n");
+  EXPECT_EQ(VelmoraScript("dump u.txt").out, "u.txt:1: X\t\xE3\x82\xBD\nu.txt:1: T\tr\nu.txt:2: L\ta\n");
+}
+
+// The checks for writers, one small script each: what is found, where, and how severe.
+TEST(VelmoraScript, ChecksWhatWritersMiss) {
+  const struct {
+    const char* check;
+    const char* script;  // UTF-8, LF: a source as writers keep it
+    const char* says;
+  } cases[] = {
+      {"unclosed tag", "a[r\n[end]\n", "t.txt:1:2: error: [r is not closed with ] on its line"},
+      {"unclosed quote", "[image storage=\"x.png]\n[end]\n", "t.txt:1:1: error: [image] has a quote that is not closed"},
+      {"label nothing names", "*orphan\n[end]\n", "t.txt:1:1: warning: label *orphan is never jumped or linked to"},
+      {"label written twice", "[jump target=a]\n*a\n[end]\n*a\n", "t.txt:4:1: warning: label *a comes again"},
+      {"missing picture", "[image storage=data/graphic/none.png]\n[end]\n",
+       "t.txt:1:1: error: [image] picture: no such file data/graphic/none.png"},
+      {"missing music", "[sound storage=none]\n[end]\n", "t.txt:1:1: error: [sound] music none: no such file"},
+      // 26 full-width characters of 30 pixels: 780 in the bottom window's 760.
+      {"text wider than its window",
+       "\xE3\x81\x82\xE3\x81\x82\xE3\x81\x82\xE3\x81\x82\xE3\x81\x82\xE3\x81\x82\xE3\x81\x82\xE3\x81\x82"
+       "\xE3\x81\x82\xE3\x81\x82\xE3\x81\x82\xE3\x81\x82\xE3\x81\x82\xE3\x81\x82\xE3\x81\x82\xE3\x81\x82"
+       "\xE3\x81\x82\xE3\x81\x82\xE3\x81\x82\xE3\x81\x82\xE3\x81\x82\xE3\x81\x82\xE3\x81\x82\xE3\x81\x82"
+       "\xE3\x81\x82\xE3\x81\x82[r]\n[end]\n",
+       "t.txt:1:26: warning: text reaches 780 pixels in window 0, which has room for 760"},
+      // The same text split by [r] fits, and the tall window 1 is narrower.
+      {"text in the tall window", "[current layer=1]aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa[r]\n[end]\n",
+       "warning: text reaches 495 pixels in window 1, which has room for 490"},
+  };
+  for (const auto& c : cases) {
+    testsupport::EnterTempDataDir();
+    WriteRequiredScripts();
+    testsupport::WriteFile("data/script/t.txt", c.script);
+    const ToolRun run = VelmoraScript("check data/script");
+    EXPECT_EQ(run.status, 1) << c.check;
+    EXPECT_NE(run.out.find(c.says), std::string::npos) << c.check << ":\n" << run.out;
+  }
+  // A fitting line, each label reached, every file there: nothing to say.
+  testsupport::EnterTempDataDir();
+  WriteRequiredScripts();
+  testsupport::WriteFile("data/script/t.txt", "[link target=a]go[endlink][s]\n*a\nfits[r]\n[end]\n");
+  EXPECT_EQ(VelmoraScript("check data/script").out, "");
+}
+
+TEST(VelmoraScript, ChecksAsJson) {
+  testsupport::EnterTempDataDir();
+  WriteRequiredScripts();
+  testsupport::WriteFile("data/script/t.txt", "[jump target=\"x\\y]\r\n");
+  const ToolRun run = VelmoraScript("check --format json data/script");
+  EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out,
-            "T\timage\tstorage\ta\\tb\\\\c\\rソ\n"
-            "T\n"
-            "L\n"
-            "X\tline\\none\n"
-            "L\tlab\ttwo\n");
+            "[\n"
+            "  {\"file\": \"data/script/t.txt\", \"line\": 1, \"column\": 1, \"severity\": \"error\", \"message\": "
+            "\"[jump] has a quote that is not closed: the rest of the line is read as its value\"},\n"
+            "  {\"file\": \"data/script/t.txt\", \"line\": 1, \"column\": 1, \"severity\": \"error\", \"message\": "
+            "\"[jump] target x\\\\y] is not a label of data/script/t.txt\"}\n"
+            "]\n");
+  WriteRequiredScripts();
+  std::filesystem::remove("data/script/t.txt");
+  EXPECT_EQ(VelmoraScript("check --format json data/script").out, "[]\n");
 }
 
 TEST(VelmoraScript, BadArgumentsExitWithTwo) {
@@ -151,21 +215,21 @@ TEST(VelmoraScript, CheckFindsEachFaultOfTheCardAndRivalTables) {
     std::string cd, ai;
     const char* says;
   } cases[] = {
-      {"id outside 0-15", cards + "16,2,0,4,0,0,1,1,0\r\n", rivals, "data/data/cd.csv:17: card id 16 is outside 0-15"},
-      {"non-numeric field", cards + "3,2,x,4,0,0,1,1,0\r\n", rivals, "data/data/cd.csv:17: field 3 'x' is not a number"},
-      {"non-numeric entry", cards, rivals + "1,1,ACT,6\r\n1,1,BUY,five\r\n", "data/data/ai.csv:4: entry 'five' is not a number"},
+      {"id outside 0-15", cards + "16,2,0,4,0,0,1,1,0\r\n", rivals, "data/data/cd.csv:17:1: error: card id 16 is outside 0-15"},
+      {"non-numeric field", cards + "3,2,x,4,0,0,1,1,0\r\n", rivals, "data/data/cd.csv:17:1: error: field 3 'x' is not a number"},
+      {"non-numeric entry", cards, rivals + "1,1,ACT,6\r\n1,1,BUY,five\r\n", "data/data/ai.csv:4:1: error: entry 'five' is not a number"},
       {"card line over 255", "// " + std::string(260, 'c') + "\r\n" + cards, rivals,
-       "data/data/cd.csv:1: line is 263 bytes long; the game reads the first 255"},
+       "data/data/cd.csv:1:1: error: line is 263 bytes long; the game reads the first 255"},
       {"rival line over 255", cards, rivals + "1,1,ACT,6\r\n1,1,BUY,5" + std::string(250, ',') + "\r\n",
-       "data/data/ai.csv:4: line is 259 bytes long"},
-      {"key without ACT", cards, rivals + "2,1,BUY,5\r\n", "data/data/ai.csv:3: rival 2:1 has no ACT line"},
-      {"key without BUY", cards, rivals + "2,1,ACT,6\r\n", "data/data/ai.csv:3: rival 2:1 has no BUY line"},
-      {"entry naming no card", cards, rivals + "1,0,BUY,5,17\r\n", "data/data/ai.csv:3: entry 17 names no card"},
-      {"unknown rule line", cards, rivals + "1,0,RUSH\r\n", "data/data/ai.csv:3: unknown rule line 'RUSH'; the game ignores it"},
-      {"rule with a bad argument", cards, rivals + "1,0,GREEN,100\r\n", "data/data/ai.csv:3: GREEN takes one number from 0 to 99"},
+       "data/data/ai.csv:4:1: error: line is 259 bytes long"},
+      {"key without ACT", cards, rivals + "2,1,BUY,5\r\n", "data/data/ai.csv:3:1: error: rival 2:1 has no ACT line"},
+      {"key without BUY", cards, rivals + "2,1,ACT,6\r\n", "data/data/ai.csv:3:1: error: rival 2:1 has no BUY line"},
+      {"entry naming no card", cards, rivals + "1,0,BUY,5,17\r\n", "data/data/ai.csv:3:1: error: entry 17 names no card"},
+      {"unknown rule line", cards, rivals + "1,0,RUSH\r\n", "data/data/ai.csv:3:1: error: unknown rule line 'RUSH'; the game ignores it"},
+      {"rule with a bad argument", cards, rivals + "1,0,GREEN,100\r\n", "data/data/ai.csv:3:1: error: GREEN takes one number from 0 to 99"},
       // The source's name is UTF-8 (the literal's own bytes would be Shift-JIS).
       {"UTF-8 source with a fault", "0,0,0,0,1,0,0,0,0,\xe9\x8a\x85\n99,0,0,0,1,0,0,0,0\n", "1,0,ACT,6\n1,0,BUY,0\n",
-       "data/data/cd.csv:2: card id 99 is outside 0-15"},
+       "data/data/cd.csv:2:1: error: card id 99 is outside 0-15"},
   };
   for (const auto& c : cases) {
     testsupport::EnterTempDataDir();

@@ -47,9 +47,10 @@ void CheckFlow(const ScriptFile& file, Findings& out) {
   const size_t count = file.commands.size();
   for (size_t i = 0; i < count; ++i)
     if (IsTag(file.commands[i], "if") && NextEndif(file, i) == count)
-      out.push_back({file.shown, file.commands[i].line, "[if] has no [endif] after it: when false it skips to the end"});
+      out.push_back({file.shown, file.commands[i].line, "[if] has no [endif] after it: when false it skips to the end",
+                    file.commands[i].command.column, Severity::Warning});
   if (count == 0) {
-    out.push_back({file.shown, 1, "the script has no commands, so it never reaches [end]"});
+    out.push_back({file.shown, 1, "the script has no commands, so it never reaches [end]", 1, Severity::Warning});
     return;
   }
   // The story starts at the first command, or at any label a jump, a choice or a host names.
@@ -65,5 +66,6 @@ void CheckFlow(const ScriptFile& file, Findings& out) {
   }
   if (!from.empty())
     out.push_back({file.shown, file.commands.back().line,
-                   "the script can run past its last command without [end] (" + from + "); its host would wait for ever"});
+                   "the script can run past its last command without [end] (" + from + "); its host would wait for ever",
+                   file.commands.back().command.column, Severity::Warning});
 }

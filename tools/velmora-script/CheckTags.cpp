@@ -26,11 +26,11 @@ void CheckAttributes(const ScriptFile& file, const LocatedCommand& c, const TagS
   const std::vector<std::string>& t = c.command.tokens;
   for (size_t i = 1; i < t.size();) {
     if (Knows(tag, t[i])) {
-      if (i + 1 >= t.size()) out.push_back({file.shown, c.line, TagName(c.command) + " attribute " + SjisToUtf8(t[i]) + " has no value"});
+      if (i + 1 >= t.size()) out.push_back({file.shown, c.line, TagName(c.command) + " attribute " + SjisToUtf8(t[i]) + " has no value", c.command.column});
       i += 2;
       continue;
     }
-    out.push_back({file.shown, c.line, TagName(c.command) + " has no attribute " + SjisToUtf8(t[i])});
+    out.push_back({file.shown, c.line, TagName(c.command) + " has no attribute " + SjisToUtf8(t[i]), c.command.column});
     // Most likely a misspelt name with its value: the value is not reported again.
     i += i + 1 < t.size() && !Knows(tag, t[i + 1]) ? 2 : 1;
   }
@@ -41,18 +41,19 @@ void CheckTarget(const ScriptFolder& folder, const ScriptFile& file, const Locat
   const std::string target(args.Word("target")), storage(args.Word("storage"));
   const ScriptFile* destination = storage.empty() ? &file : folder.FindStorage(storage);
   if (destination == nullptr) {
-    out.push_back({file.shown, c.line, TagName(c.command) + " storage " + SjisToUtf8(storage) + " is no script of this folder"});
+    out.push_back({file.shown, c.line, TagName(c.command) + " storage " + SjisToUtf8(storage) + " is no script of this folder", c.command.column});
     return;
   }
   if (!target.empty() && destination->FindLabel(target) == nullptr)
     out.push_back({file.shown, c.line, TagName(c.command) + " target " + SjisToUtf8(target) + " is not a label of " +
-                                           SjisToUtf8(destination->storage)});
+                                           SjisToUtf8(destination->storage), c.command.column});
 }
 
 void CheckFile(const ScriptFile& file, const LocatedCommand& c, const std::string& what, const std::string& relative,
                const ScriptFolder& folder, Findings& out) {
   if (!folder.HasDataFile(relative))
-    out.push_back({file.shown, c.line, TagName(c.command) + " " + what + ": no such file " + SjisToUtf8(relative)});
+    out.push_back(
+        {file.shown, c.line, TagName(c.command) + " " + what + ": no such file " + SjisToUtf8(relative), c.command.column});
 }
 
 }  // namespace
@@ -61,11 +62,11 @@ void CheckTags(const ScriptFile& file, Findings& out) {
   for (const LocatedCommand& c : file.commands) {
     if (c.command.kind != CommandKind::Tag) continue;
     if (c.command.tokens.empty()) {
-      out.push_back({file.shown, c.line, "empty tag []"});
+      out.push_back({file.shown, c.line, "empty tag []", c.command.column});
       continue;
     }
     const TagSpec* tag = FindTag(c.command.tokens[0]);
-    if (tag == nullptr) out.push_back({file.shown, c.line, "unknown tag " + TagName(c.command)});
+    if (tag == nullptr) out.push_back({file.shown, c.line, "unknown tag " + TagName(c.command), c.command.column});
     else CheckAttributes(file, c, *tag, out);
   }
 }

@@ -50,7 +50,8 @@ void CheckLineLengths(const ScriptFile& file, Findings& out) {
       out.push_back({file.shown, line,
                      bareLf ? "lines end in LF without CR: " + std::to_string(length) +
                                   " bytes are read as one line, cut every 511 bytes"
-                            : "line of " + std::to_string(length) + " bytes is longer than 511: the game cuts it every 511 bytes"});
+                            : "line of " + std::to_string(length) + " bytes is longer than 511: the game cuts it every 511 bytes",
+                     1, Severity::Warning});
     }
     line += static_cast<int>(std::count(piece.begin(), piece.end(), '\n')) + 1;
     start = end + 2;

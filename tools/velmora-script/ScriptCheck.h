@@ -7,12 +7,26 @@
 
 #include "ScriptFolder.h"
 
+// An error is something the game gets wrong or cannot do; a warning, something it does that is
+// probably not what the writer meant.
+enum class Severity { Error, Warning };
+
 struct Finding {
   std::string shown;  // the file as messages name it
   int line = 1;
   std::string message;
+  int column = 1;  // characters from 1, a two-byte character counting one
+  Severity severity = Severity::Error;
 };
 using Findings = std::vector<Finding>;
+
+// Measures message text as the game does: each character alone, in the message font.
+class TextMeasure {
+ public:
+  virtual ~TextMeasure() = default;
+  // The width in pixels of one character (its Shift-JIS bytes), as a message window lays it out.
+  virtual int Width(const std::string& character) = 0;
+};
 
 // Bytes that are not valid Shift-JIS, and lines the game reads in pieces (longer than 511 bytes
 // between CR LF line ends).
@@ -26,9 +40,20 @@ void CheckTargets(const ScriptFolder& folder, const ScriptFile& file, Findings& 
 // "end" (every host waits for "end", so the story would never give control back).
 void CheckFlow(const ScriptFile& file, Findings& out);
 
+// Tags whose "]" or closing quote is missing on their line (the game closes them at the line's
+// end, taking what follows into the tag).
+void CheckBrackets(const ScriptFile& file, Findings& out);
+// Labels that no jump, choice or right-click jump of any file names, and that no host starts
+// at (the album's replays): a misspelt or forgotten target.
+void CheckUnusedLabels(const ScriptFolder& folder, Findings& out);
+// Text lines that grow wider than the message window they are written to, which then breaks
+// them where the writer did not.
+void CheckWidths(const ScriptFile& file, TextMeasure& measure, Findings& out);
+
 // The scripts the game starts itself (the stories, the reward, the album's replays) that are
 // missing, or have a folder in their place.
 void CheckRequired(const ScriptFolder& folder, Findings& out);
 
-// The required scripts, then every check over every file: findings in file order, then line order.
-Findings CheckScripts(const ScriptFolder& folder);
+// The required scripts, then every check over every file: findings in file order, then line
+// order. Without a measure, text widths are not checked.
+Findings CheckScripts(const ScriptFolder& folder, TextMeasure* measure);

@@ -5,6 +5,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "ScriptFolder.h"
+#include "SjisText.h"
 #include "novel/ScriptLines.h"
 #include "novel/SjisGlyphs.h"
 
@@ -40,13 +42,17 @@ std::string DumpLine(const Command& command) {
   return line;
 }
 
-bool DumpFile(const std::string& path, std::ostream& out) {
+bool DumpFile(const std::string& path, const bool sjis, std::ostream& out) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) return false;
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   std::ostringstream bytes;
   bytes << in.rdbuf();
-  for (const Command& command : ParseScriptFile(bytes.str())) out << DumpLine(command);
+  bool utf8 = false;
+  for (const LocatedCommand& c : LocateCommands(AsGameBytes(bytes.str(), utf8))) {
+    const std::string line = DumpLine(c.command);
+    out << path << ":" << c.line << ": " << (sjis ? line : SjisToUtf8(line));
+  }
   return true;
 }

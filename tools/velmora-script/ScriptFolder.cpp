@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "SjisText.h"
 #include "novel/ScriptLines.h"
 #include "novel/ScriptParser.h"
 
@@ -29,22 +30,32 @@ bool ScriptFolder::HasDataFile(const std::string& relative) const { return data-
 
 std::string ScriptFolder::Shown(const std::string& relative) const { return data->Shown(relative); }
 
+std::vector<LocatedCommand> LocateCommands(const std::string& bytes) {
+  std::vector<LocatedCommand> commands;
+  for (const ScriptLine& line : SplitScriptLines(bytes)) {
+    std::vector<Command> parsed;
+    ParseScriptLine(line.bytes, parsed, line.number);
+    for (Command& c : parsed) {
+      const int at = c.line;
+      commands.push_back({std::move(c), at});
+    }
+  }
+  return commands;
+}
+
 namespace {
 
 constexpr const char* kScriptFolder = "data/script";
 
-// A script of the given name and bytes, parsed; shown is how messages name it.
-ScriptFile ParseScript(const std::string& name, std::string bytes, const std::string& shown) {
+// A script of the given name and bytes (the game's, or a UTF-8 source), parsed; shown is how
+// messages name it.
+ScriptFile ParseScript(const std::string& name, const std::string& bytes, const std::string& shown) {
   ScriptFile file;
   file.name = name;
   file.storage = std::string(kScriptFolder) + "/" + name;
   file.shown = shown;
-  file.bytes = std::move(bytes);
-  for (const ScriptLine& line : SplitScriptLines(file.bytes)) {
-    std::vector<Command> parsed;
-    ParseScriptLine(line.bytes, parsed);
-    for (Command& c : parsed) file.commands.push_back({std::move(c), line.number});
-  }
+  file.bytes = AsGameBytes(bytes, file.utf8);
+  file.commands = LocateCommands(file.bytes);
   return file;
 }
 
@@ -54,15 +65,17 @@ void SortByName(std::vector<ScriptFile>& files) {
 
 }  // namespace
 
-std::optional<ScriptFolder> ReadScriptFolder(const std::string& name) {
+std::optional<ScriptFolder> ReadScriptFolder(const std::string& name, const std::string& data) {
   std::error_code error;
   fs::path folder = fs::absolute(name, error).lexically_normal();
   if (folder.has_filename() == false) folder = folder.parent_path();
   if (!fs::is_directory(folder, error)) return std::nullopt;
   // The folder holding the scripts stands for data/, as it does for the game's data/script, so
-  // the pictures, sounds and tables the scripts need are looked for beside it.
+  // the pictures, sounds and tables the scripts need are looked for beside it, unless another
+  // data folder is named.
   const fs::path named = fs::path(name).lexically_normal();
-  const std::string dataFolder = (named.has_filename() ? named : named.parent_path()).parent_path().string();
+  const std::string dataFolder =
+      data.empty() ? (named.has_filename() ? named : named.parent_path()).parent_path().string() : data;
   ScriptFolder result;
   result.data = std::make_shared<gamedata::DataFiles>(gamedata::LooseDataRoot(dataFolder, gamedata::DataPlace::Named));
   // Listed as named, so that a folder called other than script/ serves too.
@@ -89,7 +102,7 @@ std::optional<ScriptFolder> ReadGameScripts() {
     const std::string storage = std::string(kScriptFolder) + "/" + entry.name;
     std::string bytes;
     result.data->Read(storage, bytes);
-    result.files.push_back(ParseScript(entry.name, std::move(bytes), result.data->Shown(storage)));
+    result.files.push_back(ParseScript(entry.name, bytes, result.data->Shown(storage)));
   }
   SortByName(result.files);
   return result;

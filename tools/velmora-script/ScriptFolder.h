@@ -20,7 +20,8 @@ struct ScriptFile {
   std::string name;     // file name in the folder, e.g. "prolouge.txt"
   std::string storage;  // the name scripts use for it: "data/script/" + name
   std::string shown;    // the path messages name it by
-  std::string bytes;
+  std::string bytes;    // as the game reads them: Shift-JIS, CR LF
+  bool utf8 = false;    // the file is a UTF-8 source, turned into the game's bytes
   std::vector<LocatedCommand> commands;
   // The first command of a label named name, or nullptr.
   const LocatedCommand* FindLabel(const std::string& label) const;
@@ -28,7 +29,7 @@ struct ScriptFile {
 
 struct ScriptFolder {
   // The data the scripts belong to, read as the game reads it: the folder holding a named
-  // script folder, or the game's data (loose, or from data.dat).
+  // script folder (or the one named with --data), or the game's data (loose, or from data.dat).
   std::shared_ptr<gamedata::DataFiles> data;
   std::vector<ScriptFile> files;  // sorted by name
   // The file a storage value names, or nullptr.
@@ -39,11 +40,15 @@ struct ScriptFolder {
   std::string Shown(const std::string& relative) const;
 };
 
-// Every "*.txt" of folder, read and parsed, the folder holding it standing for data/; nothing
-// when the folder cannot be listed.
-std::optional<ScriptFolder> ReadScriptFolder(const std::string& folder);
+// Every "*.txt" of folder, read and parsed (UTF-8 sources as the build turns them into the
+// game's bytes); nothing when the folder cannot be listed. data names the data folder for
+// pictures, sounds and tables (empty: the folder holding the script folder).
+std::optional<ScriptFolder> ReadScriptFolder(const std::string& folder, const std::string& data = "");
 
 // Every "data/script/*.txt" of the game's data, found as the game finds it (the working
 // directory, beside the program, the installed data) and read loose or from data.dat; nothing
 // when there is no data.
 std::optional<ScriptFolder> ReadGameScripts();
+
+// The commands of one file's bytes (already the game's), each with its file line.
+std::vector<LocatedCommand> LocateCommands(const std::string& bytes);
