@@ -40,7 +40,8 @@ TEST_P(GameCommandLine, Parses) {
   EXPECT_NE(err.str().find(c.errHas), std::string::npos) << err.str();
 }
 
-constexpr const char* kUsage = "usage: velmora [--help] [--version] [--windowed] [--fullscreen] [--data DIR]\n";
+constexpr const char* kUsage =
+    "usage: velmora [--help] [--version] [--windowed] [--fullscreen] [--data DIR] [--warp FILE[*LABEL]] [--dev]\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GameCommandLine,

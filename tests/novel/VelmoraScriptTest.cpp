@@ -46,7 +46,7 @@ TEST(VelmoraScript, ChecksTheGamesArchiveWithNothingUnpacked) {
   std::filesystem::create_directories("data/graphic");
   const ToolRun loose = VelmoraScript("check");
   EXPECT_EQ(loose.status, 1);
-  EXPECT_NE(loose.out.find("data/script/explain.txt:1: "), std::string::npos) << loose.out;
+  EXPECT_NE(loose.out.find("data/script/explain.txt:1:1: error: "), std::string::npos) << loose.out;
 }
 
 // The scripts the game starts by itself, each ending at once.
