@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/SceneId.h"
+#include "platform/FaultReport.h"
 #include "platform/Kit.h"
 #include "save/SaveData.h"
 #include "system/InputEdges.h"
@@ -12,9 +13,15 @@
 FrameLoop::FrameLoop(const SceneFactory sceneFactory) : factory(sceneFactory) {}
 
 int FrameLoop::Startup() {
-  // The window opens as the player left it.
+  // The window opens as the player left it. A settings file that is there but cannot be used is
+  // never written over: the run keeps its changes in memory only, and the player is told.
   settingsPath = Settings::DefaultPath();
-  if (!settingsPath.empty()) settingsSaved.Load(settingsPath);
+  if (!settingsPath.empty() && settingsSaved.Load(settingsPath) == PlayerFileRead::Refused) {
+    settingsLocked = true;
+    NoticeToPlayer("設定を保存できません: " + settingsPath + ": 読めないファイルのため、上書きしません");
+  }
+  // The data folder is settled now too, so that one that cannot be had is said before play.
+  UserDataDir();
   ChangeWindowMode(settingsSaved.fullscreen ? FALSE : TRUE);
   SetGraphMode(800, 600, 32, 60);
   SetWindowSize(settingsSaved.windowWidth, settingsSaved.windowHeight);
@@ -46,6 +53,7 @@ bool FrameLoop::Pass() {
     settingsScreen.reset();
     SaveSettingsIfChanged();
   }
+  notice.Draw(context.clock.nowMs);
   if (sceneResult == 1) {
     const SceneId id = scene->NextScene();
     // The next scene is made while the old one still exists (its music may still be playing);
@@ -87,8 +95,14 @@ int FrameLoop::UpdateSceneUnderSettings() {
 
 void FrameLoop::SaveSettingsIfChanged() {
   const Settings& settings = SystemContext::Instance().settings;
-  if (settings == settingsSaved) return;
-  settings.Save(settingsPath);
+  if (settingsLocked || settings == settingsSaved) return;
+  // Only what reached the file counts as saved: a failed write is tried again at the next change
+  // and at the end.
+  if (!settings.Save(settingsPath)) {
+    NoticeToPlayer("設定を保存できません: " +
+                   (settingsPath.empty() ? std::string("設定フォルダがありません") : SystemReason(settingsPath)));
+    return;
+  }
   settingsSaved = settings;
 }
 

@@ -1,5 +1,6 @@
 #include "support/ProcessReset.h"
 
+#include "match/MatchRecord.h"
 #include "match/RivalPace.h"
 #include "match/ShuffleRandom.h"
 #include "platform/TestDriver.h"
@@ -14,6 +15,7 @@ void ProcessReset::Run() {
   SaveData::path = SaveData::kDefaultPath;
   for (uint8_t& flag : SaveData::flags) flag = 0;
   SaveData::writeFault.clear();
+  MatchRecord::held.clear();
   ShuffleRandom::seeded = false;
   ShuffleRandom::state = 1;
   rivalpace::SetRivalTurn(false);
