@@ -95,18 +95,50 @@ bool ArchiveMayHold(const std::string& path) {
   return path.compare(0, kArchivedFolder.size() + 1, kArchivedFolder + "/") == 0;
 }
 
-bool ReadMember(const std::string& path, std::string& bytes) {
-  if (!ArchiveMayHold(path) || !ArchiveOpen()) return false;
+// Far above the largest file the game ships (about 1.5 MB): a member listed larger is refused
+// before anything is unpacked, so a damaged or hostile archive cannot take the memory.
+constexpr PHYSFS_sint64 kMostMemberBytes = 64LL << 20;
+// Members are unpacked this much at a time, so one that holds less than listed stops early.
+constexpr PHYSFS_sint64 kUnpackStep = 1LL << 20;
+
+// Why a member could not be read, or "" when it was; NotThere when the archive does not hold it.
+const std::string kNotThere = "not there";
+
+std::string ReadMember(const std::string& path, std::string& bytes) {
+  if (!ArchiveMayHold(path) || !ArchiveOpen()) return kNotThere;
   PHYSFS_File* member = PHYSFS_openRead(path.c_str());
-  if (member == nullptr) return false;
+  if (member == nullptr) {
+    const PHYSFS_ErrorCode code = PHYSFS_getLastErrorCode();
+    return code == PHYSFS_ERR_NOT_FOUND ? kNotThere : std::string("in ") + kArchiveName + ": " + PHYSFS_getErrorByCode(code);
+  }
   const PHYSFS_sint64 length = PHYSFS_fileLength(member);
-  bool ok = length >= 0;
-  if (ok) {
-    bytes.resize(static_cast<size_t>(length));
-    ok = PHYSFS_readBytes(member, bytes.data(), static_cast<PHYSFS_uint64>(length)) == length;
+  std::string why;
+  if (length < 0) {
+    why = "in " + kArchiveName + ": its size is not known";
+  } else if (length > kMostMemberBytes) {
+    why = "in " + kArchiveName + ": listed as " + std::to_string(length) + " bytes, more than the " +
+          std::to_string(kMostMemberBytes) + " a file of the game may have; not unpacked";
+  } else {
+    bytes.clear();
+    bytes.reserve(static_cast<size_t>(length));
+    while (static_cast<PHYSFS_sint64>(bytes.size()) < length) {
+      const size_t had = bytes.size();
+      const PHYSFS_sint64 step = std::min(kUnpackStep, length - static_cast<PHYSFS_sint64>(had));
+      bytes.resize(had + static_cast<size_t>(step));
+      const PHYSFS_sint64 got = PHYSFS_readBytes(member, bytes.data() + had, static_cast<PHYSFS_uint64>(step));
+      if (got != step) {
+        bytes.resize(had + static_cast<size_t>(std::max<PHYSFS_sint64>(got, 0)));
+        const PHYSFS_ErrorCode code = PHYSFS_getLastErrorCode();
+        why = "in " + kArchiveName + ": listed as " + std::to_string(length) + " bytes but " +
+              (code != PHYSFS_ERR_OK ? std::string("cannot be unpacked: ") + PHYSFS_getErrorByCode(code)
+                                     : "holds " + std::to_string(bytes.size()));
+        break;
+      }
+    }
   }
   PHYSFS_close(member);
-  return ok;
+  if (!why.empty()) bytes.clear();
+  return why;
 }
 
 bool ReadLoose(const std::string& resolved, std::string& bytes) {
@@ -183,9 +215,14 @@ bool ReadData(const std::string& path, std::string& bytes) {
   }
   // A loose folder of that name hides a member too, as it did before there was an archive.
   const bool folder = IsDirectory(resolved);
-  if (folder || !ReadMember(path, bytes)) {
+  const std::string why = folder ? kNotThere : ReadMember(path, bytes);
+  if (why == kNotThere) {
     errno = folder ? EISDIR : ENOENT;
     ReportFault("cannot open " + SystemReason(path));
+    return false;
+  }
+  if (!why.empty()) {
+    ReportFault("cannot open " + path + ": " + why);
     return false;
   }
   ReportRead(path, kArchiveName.c_str());

@@ -99,6 +99,7 @@ int DxLib_Init() {
   if (backend::OpensDevices()) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | backend::ExtraWindowFlags();
     if (!s.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    kit::FitWindowToDisplay();
     s.window = SDL_CreateWindow(s.captionUtf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 s.windowWidth > 0 ? s.windowWidth : s.width,
                                 s.windowHeight > 0 ? s.windowHeight : s.height, flags);
