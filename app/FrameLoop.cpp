@@ -18,7 +18,7 @@ int FrameLoop::Startup() {
   settingsPath = Settings::DefaultPath();
   if (!settingsPath.empty() && settingsSaved.Load(settingsPath) == PlayerFileRead::Refused) {
     settingsLocked = true;
-    NoticeToPlayer("設定を保存できません: " + settingsPath + ": 読めないファイルのため、上書きしません");
+    NoticeToPlayer("設定を保存できません: " + NoticeReason(settingsPath, true));
   }
   // The data folder is settled now too, so that one that cannot be had is said before play.
   UserDataDir();
@@ -99,8 +99,7 @@ void FrameLoop::SaveSettingsIfChanged() {
   // Only what reached the file counts as saved: a failed write is tried again at the next change
   // and at the end.
   if (!settings.Save(settingsPath)) {
-    NoticeToPlayer("設定を保存できません: " +
-                   (settingsPath.empty() ? std::string("設定フォルダがありません") : SystemReason(settingsPath)));
+    NoticeToPlayer("設定を保存できません: " + NoticeReason(settingsPath, false));
     return;
   }
   settingsSaved = settings;

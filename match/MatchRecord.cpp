@@ -154,9 +154,7 @@ bool MatchRecord::AddMatch(const std::string& path, const std::vector<std::pair<
   }
   // The file (unreadable, or not writable now) keeps what it held; this run's matches live on
   // in memory, and a later match tries to write them again unless the file was refused.
-  const std::string why = path.empty() ? "データフォルダがありません"
-                         : refused    ? path + ": 読めないファイルのため、上書きしません"
-                                      : SystemReason(path);
+  const std::string why = NoticeReason(path, refused);
   held[path] = *this;
   NoticeToPlayer("対戦の記録を保存できません: " + why);
   return false;

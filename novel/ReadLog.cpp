@@ -40,7 +40,7 @@ ReadLog::Marks& ReadLog::Of(const std::string& script) {
   std::string text;
   const std::string path = FileOf(script);
   marks.refused = ReadPlayerFile(path, kMostBytes, text) == PlayerFileRead::Refused;
-  if (marks.refused) NoticeToPlayer("既読の記録を保存できません: " + path + ": 読めないファイルのため、上書きしません");
+  if (marks.refused) NoticeToPlayer("既読の記録を保存できません: " + NoticeReason(path, true));
   // One hash a line in hexadecimal, read from the line's start; anything after it, and a line
   // that does not start with one, is passed over.
   for (size_t from = 0; from < text.size();) {
@@ -77,7 +77,7 @@ bool ReadLog::Save() {
       marks.changed = false;
     } else {
       ok = false;
-      NoticeToPlayer("既読の記録を保存できません: " + SystemReason(FileOf(script)));
+      NoticeToPlayer("既読の記録を保存できません: " + NoticeReason(FileOf(script), false));
     }
   }
   return ok;

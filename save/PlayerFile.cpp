@@ -76,6 +76,13 @@ bool WritePlayerFile(const std::string& path, const std::string& bytes) {
   return false;
 }
 
+std::string NoticeReason(const std::string& path, const bool refused) {
+  if (path.empty()) return "保存先のフォルダがありません";
+  const size_t slash = path.rfind('/');
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  return refused ? name + " を読めないため、この回の変更は残りません" : name + ": " + std::strerror(errno);
+}
+
 bool IsPlayerText(const std::string& bytes) {
   // UTF-8 as the standard allows it: no overlong forms, no surrogates, nothing past U+10FFFF.
   size_t i = 0;

@@ -23,5 +23,10 @@ PlayerFileRead ReadPlayerFile(const std::string& path, size_t mostBytes, std::st
 // (errno still telling why).
 bool WritePlayerFile(const std::string& path, const std::string& bytes);
 
+// The end of a notice on the player's screen about the file at path that will not be kept: its
+// name, and why: the system's reason (errno) for a failed write, that it could not be read for a
+// refused one. Short, for a line of the screen; the full path is on standard error.
+std::string NoticeReason(const std::string& path, bool refused);
+
 // Whether bytes are text as the player's files hold it: UTF-8 without NUL bytes.
 bool IsPlayerText(const std::string& bytes);
