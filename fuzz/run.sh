@@ -74,6 +74,10 @@ dict() {
 # is not a finding; CI sets the same options.
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$root/.ci/lsan.supp:print_suppressions=0}"
 
+# The targets of the player's files write a file every run and flush it to the disk; a scratch
+# folder in memory keeps that from setting the pace.
+[ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR="${FUZZ_TMPDIR:-/dev/shm}"
+
 status=0
 for t in $targets; do
   seed "$t"

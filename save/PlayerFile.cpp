@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -47,9 +48,11 @@ PlayerFileRead ReadPlayerFile(const std::string& path, const size_t mostBytes, s
     close(fd);
     return Refuse(path, tooLarge, bytes);
   }
-  bytes.resize(mostBytes + 1);
+  // Room for the size the file claims and one byte more, to see it grew; more only as it does.
+  bytes.resize(static_cast<size_t>(info.st_size) + 1);
   size_t got = 0;
-  while (got < bytes.size()) {
+  while (got <= mostBytes) {
+    if (got == bytes.size()) bytes.resize(std::min(mostBytes + 1, bytes.size() * 2));
     const ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
     if (n == 0) break;
     if (n < 0) {
