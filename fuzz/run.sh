@@ -53,10 +53,8 @@ seed() {
       tmp=$(mktemp -d)
       mkdir -p "$tmp/data" "$tmp/script"
       for f in data/cd.csv data/ai.csv script/explain.txt script/reward.txt; do game_text "$root/content/$f" >"$tmp/$f"; done
-      (cd "$tmp" && python3 -c 'import sys, zipfile
-for name, members in (("tables.zip", sys.argv[2:4]), ("scripts.zip", sys.argv[4:6])):
-    with zipfile.ZipFile(sys.argv[1] + "/" + name, "w", zipfile.ZIP_DEFLATED) as z:
-        for m in members: z.write(m)' "$corpus" data/cd.csv data/ai.csv script/explain.txt script/reward.txt)
+      (cd "$tmp" && cmake -E tar cf "$corpus/tables.zip" --format=zip -- data/cd.csv data/ai.csv &&
+        cmake -E tar cf "$corpus/scripts.zip" --format=zip -- script/explain.txt script/reward.txt)
       rm -r "$tmp" ;;
   esac
 }

@@ -84,6 +84,11 @@ void MakeLinkLoop(const std::string& path) {
   fs::create_directories(fs::path(path).parent_path());
   fs::create_symlink(fs::path(path).filename(), path);
 }
+// Unreadable by its mode: only for a player who is not root, as root reads it all the same.
+void MakeModeless(const std::string& path) {
+  WriteFile(path, "music_volume = 5\n");
+  chmod(path.c_str(), 0);
+}
 void MakeBinary(const std::string& path) { WriteFile(path, std::string("music_volume = 5\n\0\x01\x02", 20)); }
 void MakeShiftJis(const std::string& path) { WriteFile(path, "; \x90\xdd\x92\xe8\nmusic_volume = 5\n"); }
 void MakeHuge(const std::string& path) { WriteFile(path, "# " + std::string(9 << 20, 'x') + "\n"); }
@@ -105,6 +110,8 @@ struct Case {
 
 const Case kCases[] = {
     {"settings: a folder", SettingsFile, MakeFolder, PlayAndChangeASetting, "settings.ini: Is a directory; it is left as it is",
+     "設定を保存できません", true},
+    {"settings: mode 000", SettingsFile, MakeModeless, PlayAndChangeASetting, "settings.ini: Permission denied",
      "設定を保存できません", true},
     {"settings: binary", SettingsFile, MakeBinary, PlayAndChangeASetting, "settings.ini: not a text file", "設定を保存できません",
      true},
@@ -142,6 +149,8 @@ class PlayerFiles : public testing::TestWithParam<Case> {};
 
 TEST_P(PlayerFiles, AreSaidOnceAndNeverOverwrittenUnread) {
   const Case& c = GetParam();
+  if (geteuid() == 0 && std::string(c.name).find("mode 000") != std::string::npos)
+    GTEST_SKIP() << "root reads a file of mode 000";
   testsupport::EnterTempDataDir();
   const std::string path = c.file();
   c.damage(path);

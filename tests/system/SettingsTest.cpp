@@ -178,6 +178,30 @@ TEST(Settings, TheWindowOpensAsLeftAndItsSizeIsWrittenBackOnlyWhenChanged) {
   }
 }
 
+// A size the screen cannot show opens at the screen's usable size, and is remembered so.
+TEST(Settings, AWindowLargerThanTheScreenIsFittedToItAndRememberedFitted) {
+  const std::string dir = testsupport::EnterTempDataDir();
+  const std::string file = dir + "/xdg-config/velmora/settings.ini";
+  WriteFile(file, "window_width = 16384\nwindow_height = 16384\n");
+  testing::internal::CaptureStderr();
+  testsupport::Game game(testsupport::MakeIdleScene);
+  game.Frame();
+  const std::string errors = testing::internal::GetCapturedStderr();
+  int w = 0, h = 0;
+  GetWindowSize(&w, &h);
+  EXPECT_LT(w, 16384);
+  EXPECT_LT(h, 16384);
+  EXPECT_NE(errors.find("a window of 16384x16384 does not fit the screen; opening it at " + std::to_string(w) + "x" +
+                        std::to_string(h) + "\n"),
+            std::string::npos)
+      << errors;
+  game.Shutdown();
+  Settings s;
+  ASSERT_EQ(s.Load(file), PlayerFileRead::Read);
+  EXPECT_EQ(s.windowWidth, w);
+  EXPECT_EQ(s.windowHeight, h);
+}
+
 TEST(Settings, ANewWindowSizeIsRememberedAtTheEnd) {
   const std::string dir = testsupport::EnterTempDataDir();
   testsupport::Game game(testsupport::MakeIdleScene);
