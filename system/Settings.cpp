@@ -2,10 +2,10 @@
 
 #include <charconv>
 #include <cstddef>
-#include <cstdio>
 #include <iterator>
 #include <string_view>
 
+#include "platform/FaultReport.h"
 #include "platform/Kit.h"
 #include "save/PlayerFile.h"
 
@@ -160,15 +160,25 @@ PlayerFileRead Settings::Load(const std::string& path) {
   lines = Lines(text);
   std::string section;
   LineParts parts;
-  for (const std::string& line : lines) {
+  size_t strange = 0, firstStrange = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
     const Key* const key = KnownKey(line, section, parts);
+    // Neither blank, a comment, a section nor a key = value: kept, but a damaged file should not
+    // pass unsaid.
+    if (parts.kind == LineParts::Kind::Other && !Trim(line).empty() && Trim(line)[0] != ';' && Trim(line)[0] != '#' &&
+        strange++ == 0)
+      firstStrange = i;
     if (key == nullptr) continue;
     // The default stands; the player learns why their value did not take.
     const std::string value(parts.value);
     if (!key->read(*this, value))
-      std::fprintf(stderr, "velmora: settings.ini: \"%s\" is not a value for %s; using %s\n", value.c_str(), key->name,
-                   key->write(*this).c_str());
+      ReportFault(path + ": \"" + value + "\" is not a value for " + key->name + "; using " + key->write(*this));
   }
+  if (strange > 0)
+    ReportFault(path + ":" + std::to_string(firstStrange + 1) + ": " + std::to_string(strange) +
+                (strange == 1 ? " line is" : " lines are") + " not of the form key = value, the first \"" +
+                lines[firstStrange].substr(0, 60) + "\"; kept as " + (strange == 1 ? "it is" : "they are"));
   return read;
 }
 
