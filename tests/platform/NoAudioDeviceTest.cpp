@@ -8,9 +8,12 @@
 
 TEST(NoAudioDevice, IsSaidInOneLineAndTheGamePlaysOnSilently) {
   testsupport::EnterTempDataDir();
-  // Interrupted after a few seconds, the game ends as if its window were closed.
-  const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=no-such-device timeout -s INT 3 " +
-                              std::string(VELMORA_BINARY_DIR) + "/velmora > out.txt 2> err.txt";
+  // Interrupted after a few seconds, the game ends as if its window were closed (and is killed
+  // should it hang). The software renderer keeps the GL driver's code generator out: under the
+  // sanitizers' slow unwinding it deadlocks in the unwinder.
+  const std::string command =
+      "SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=no-such-device timeout -k 10 -s INT 3 " +
+      std::string(VELMORA_BINARY_DIR) + "/velmora > out.txt 2> err.txt";
   ASSERT_NE(std::system(command.c_str()), -1);
   const std::string err = testsupport::ReadFile("err.txt");
   const std::string line = "velmora: no audio device: playing silently\n";
