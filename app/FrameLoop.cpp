@@ -32,9 +32,16 @@ std::string RunLogHeading() {
 FrameLoop::FrameLoop(const SceneFactory sceneFactory) : factory(sceneFactory) {}
 
 int FrameLoop::Startup(const WindowChoice window) {
-  // The window opens as the player left it, unless this run was asked otherwise.
+  // The window opens as the player left it, unless this run was asked otherwise. A settings
+  // file that is there but cannot be used is never written over: the run keeps its changes in
+  // memory only, and the player is told.
   settingsPath = Settings::DefaultPath();
-  if (!settingsPath.empty()) settingsSaved.Load(settingsPath);
+  if (!settingsPath.empty() && settingsSaved.Load(settingsPath) == PlayerFileRead::Refused) {
+    settingsLocked = true;
+    NoticeToPlayer("設定を保存できません: " + NoticeReason(settingsPath, true));
+  }
+  // The data folder is settled now too, so that one that cannot be had is said before play.
+  UserDataDir();
   const bool fullscreen = window == WindowChoice::AsLeft ? settingsSaved.fullscreen : window == WindowChoice::Fullscreen;
   ChangeWindowMode(fullscreen ? FALSE : TRUE);
   SetGraphMode(800, 600, 32, 60);
@@ -67,6 +74,7 @@ bool FrameLoop::Pass() {
     settingsScreen.reset();
     SaveSettingsIfChanged();
   }
+  notice.Draw(context.clock.nowMs);
   if (sceneResult == 1) {
     const SceneId id = scene->NextScene();
     // The next scene is made while the old one still exists (its music may still be playing);
@@ -111,8 +119,13 @@ int FrameLoop::UpdateSceneUnderSettings() {
 
 void FrameLoop::SaveSettingsIfChanged() {
   const Settings& settings = SystemContext::Instance().settings;
-  if (settings == settingsSaved) return;
-  settings.Save(settingsPath);
+  if (settingsLocked || settings == settingsSaved) return;
+  // Only what reached the file counts as saved: a failed write is tried again at the next change
+  // and at the end.
+  if (!settings.Save(settingsPath)) {
+    NoticeToPlayer("設定を保存できません: " + NoticeReason(settingsPath, false));
+    return;
+  }
   settingsSaved = settings;
 }
 

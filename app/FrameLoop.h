@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/SceneBase.h"
 #include "app/SceneFactory.h"
+#include "app/PlayerNotice.h"
 #include "app/Settings_Screen.h"
 #include "system/Settings.h"
 
@@ -37,6 +38,9 @@ class FrameLoop {
   std::string settingsPath;
   // The settings as the file holds them: written again only when they differ.
   Settings settingsSaved;
+  // The file was there but could not be read: it is left alone for the whole run.
+  bool settingsLocked = false;
+  PlayerNotice notice;
   std::unique_ptr<Settings_Screen> settingsScreen;
   int pausedAtMs = 0;
 };

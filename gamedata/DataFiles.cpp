@@ -4,6 +4,7 @@
 #include <physfs.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <set>
@@ -69,21 +70,55 @@ bool DataFiles::ArchiveOpen() {
   return true;
 }
 
+namespace {
+
+// Far above the largest file the game ships (about 1.5 MB): a member listed larger is refused
+// before anything is unpacked, so a damaged or hostile archive cannot take the memory.
+constexpr PHYSFS_sint64 kMostMemberBytes = 64LL << 20;
+// Members are unpacked this much at a time, so one that holds less than listed stops early.
+constexpr PHYSFS_sint64 kUnpackStep = 1LL << 20;
+
+}  // namespace
+
 bool DataFiles::ReadMember(const std::string& path, std::string& bytes) {
   if (!ArchiveMayHold(path) || !ArchiveOpen()) return false;
   PHYSFS_File* member = PHYSFS_openRead(path.c_str());
   if (member == nullptr) return false;
   const PHYSFS_sint64 length = PHYSFS_fileLength(member);
-  bool ok = length >= 0;
-  if (ok) {
-    bytes.resize(static_cast<size_t>(length));
-    ok = PHYSFS_readBytes(member, bytes.data(), static_cast<PHYSFS_uint64>(length)) == length;
+  const std::string archiveName = "data.dat";
+  std::string why;
+  if (length < 0) {
+    why = "in " + archiveName + ": its size is not known";
+  } else if (length > kMostMemberBytes) {
+    why = "in " + archiveName + ": listed as " + std::to_string(length) + " bytes, more than the " +
+          std::to_string(kMostMemberBytes) + " a file of the game may have; not unpacked";
+  } else {
+    bytes.clear();
+    bytes.reserve(static_cast<size_t>(length));
+    while (static_cast<PHYSFS_sint64>(bytes.size()) < length) {
+      const size_t had = bytes.size();
+      const PHYSFS_sint64 step = std::min(kUnpackStep, length - static_cast<PHYSFS_sint64>(had));
+      bytes.resize(had + static_cast<size_t>(step));
+      const PHYSFS_sint64 got = PHYSFS_readBytes(member, bytes.data() + had, static_cast<PHYSFS_uint64>(step));
+      if (got != step) {
+        bytes.resize(had + static_cast<size_t>(std::max<PHYSFS_sint64>(got, 0)));
+        const PHYSFS_ErrorCode code = PHYSFS_getLastErrorCode();
+        why = "in " + archiveName + ": listed as " + std::to_string(length) + " bytes but " +
+              (code != PHYSFS_ERR_OK ? std::string("cannot be unpacked: ") + PHYSFS_getErrorByCode(code)
+                                     : "holds " + std::to_string(bytes.size()));
+        break;
+      }
+    }
   }
   PHYSFS_close(member);
-  return ok;
+  if (why.empty()) return true;
+  bytes.clear();
+  memberProblem = why;
+  return false;
 }
 
 bool DataFiles::Read(const std::string& path, std::string& bytes, Source* from) {
+  memberProblem.clear();
   const std::string resolved = Resolve(path);
   if (IsRegularFile(resolved)) {
     if (from != nullptr) *from = Source::Loose;

@@ -38,6 +38,9 @@ class DataFiles {
   // (ENOENT when neither holds it, EISDIR for a loose folder of that name, the system's reason
   // for a loose file that cannot be read). from, when given, tells which one was read.
   bool Read(const std::string& path, std::string& bytes, Source* from = nullptr);
+  // After a Read that failed on a member the archive holds but that cannot be unpacked (listed
+  // too large, or holding less than listed): why, in one line; otherwise "".
+  const std::string& MemberProblem() const { return memberProblem; }
   // Whether path names a file, loose or in the archive.
   bool IsFile(const std::string& path);
   // The entries of folder, loose ones first, a loose entry hiding a member of the same name; in
@@ -59,6 +62,7 @@ class DataFiles {
 
   DataRoot root;
   ArchiveState archive = ArchiveState::Unopened;
+  std::string memberProblem;
   std::function<void(const std::string&)> archiveProblem;
 };
 

@@ -32,7 +32,7 @@ int Kartova_Observer_Win::ShowResult() {
   board->sound.PlaySE(w->isHuman ? "cg_win" : "cg_lose", 30);
   board->humanWon = w->isHuman;
   // A simulated match (nobody looks) is no match the player played.
-  if (board->watched) record.AddMatch(MatchRecord::DefaultPath(), board->opponents, w->isHuman);
+  if (board->watched) recordKept = record.AddMatch(MatchRecord::DefaultPath(), board->opponents, w->isHuman);
   if (!w->isHuman) {
     winnerLabel.SetText(std::string(CharacterName(w->characterId)) + "の勝ち");
     winnerLabel.align = Kartova_Label::Align::Centre;
@@ -51,6 +51,7 @@ int Kartova_Observer_Win::HoldResult() {
   resultPicture.reset();
   // The figures of the match stay on the table until the player goes on.
   summary = std::make_unique<MatchSummary>(*board, record);
+  summary->recordKept = recordKept;
   board->AddOverlay(summary.get());
   board->RemoveOverlay(&winnerLabel);
   // Without a word the still table looks hung.

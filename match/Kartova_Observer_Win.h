@@ -26,6 +26,7 @@ class Kartova_Observer_Win : public Kartova_Observer<Kartova_Observer_Win> {
   int waitStartMs = 0;
   // Read once, when the match is added to it; the summary shows it afterwards.
   MatchRecord record;
+  bool recordKept = true;  // false: the record could not be written, and the summary says so
   std::unique_ptr<MatchSummary> summary;
   Kartova_Label winnerLabel{28};
   Kartova_Label nextHint{22};

@@ -65,5 +65,7 @@ int MatchSummary::Draw() {
   }
   Text(kColumnX, kKindsTop + 8, Brass(), Font(kSmall), "最後のデッキ（種類ごと）");
   Text(kX1 + 24, kY2 - 34, Dim(), Font(kSmall), "Ｌ：この対戦の記録");
+  // Said beside the figures it concerns, so nobody takes them for kept.
+  if (!recordKept) Text(kX1 + 24, kY2 - 56, Brass(), Font(kSmall), "この対戦は記録に残せませんでした（勝敗はこの回だけのものです）");
   return 0;
 }

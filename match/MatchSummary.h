@@ -32,4 +32,6 @@ class MatchSummary : public Kartova_ObjBase {
 
   int rounds = 0;
   std::vector<Row> rows;
+  // False when the record could not be written: the figures are this run's only.
+  bool recordKept = true;
 };

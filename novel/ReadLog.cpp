@@ -1,13 +1,15 @@
 #include "novel/ReadLog.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cinttypes>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <system_error>
 
 #include "platform/Kit.h"
-#include "save/AtomicFile.h"
+#include "platform/FaultReport.h"
+#include "save/PlayerFile.h"
 #include "system/SystemContext.h"
 
 namespace {
@@ -35,14 +37,19 @@ ReadLog::Marks& ReadLog::Of(const std::string& script) {
   if (found != scripts.end()) return found->second;
   Marks& marks = scripts[script];
   if (folder.empty()) return marks;
-  // One hash a line in hexadecimal; anything else on a line is passed over.
-  if (std::FILE* f = std::fopen(FileOf(script).c_str(), "r")) {
-    char line[64];
-    while (std::fgets(line, sizeof line, f) != nullptr) {
-      uint64_t h = 0;
-      if (std::sscanf(line, "%" SCNx64, &h) == 1) marks.hashes.insert(h);
-    }
-    std::fclose(f);
+  std::string text;
+  const std::string path = FileOf(script);
+  marks.refused = ReadPlayerFile(path, kMostBytes, text) == PlayerFileRead::Refused;
+  if (marks.refused) NoticeToPlayer("既読の記録を保存できません: " + NoticeReason(path, true));
+  // One hash a line in hexadecimal, read from the line's start; anything after it, and a line
+  // that does not start with one, is passed over.
+  for (size_t from = 0; from < text.size();) {
+    const size_t end = std::min(text.find('\n', from), text.size());
+    const char* first = text.data() + from;
+    while (first < text.data() + end && (*first == ' ' || *first == '\t')) ++first;
+    uint64_t h = 0;
+    if (std::from_chars(first, text.data() + end, h, 16).ec == std::errc()) marks.hashes.insert(h);
+    from = end + 1;
   }
   return marks;
 }
@@ -58,17 +65,20 @@ bool ReadLog::Save() {
   if (folder.empty()) return true;
   bool ok = true;
   for (auto& [script, marks] : scripts) {
-    if (!marks.changed) continue;
-    std::error_code error;
-    std::filesystem::create_directories(folder + "/read", error);
+    if (!marks.changed || marks.refused) continue;
+    MakePrivateFolder(folder + "/read");
     std::string text;
     char line[24];
     for (const uint64_t h : marks.hashes) {
       std::snprintf(line, sizeof line, "%016" PRIx64 "\n", h);
       text += line;
     }
-    if (WriteFileAtomically(FileOf(script), text)) marks.changed = false;
-    else ok = false;
+    if (WritePlayerFile(FileOf(script), text)) {
+      marks.changed = false;
+    } else {
+      ok = false;
+      NoticeToPlayer("既読の記録を保存できません: " + NoticeReason(FileOf(script), false));
+    }
   }
   return ok;
 }

@@ -1,5 +1,6 @@
 #include "platform/FaultReport.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -43,3 +44,12 @@ void ReportFaultAgain(const std::string& what) {
 std::string SystemReason(const std::string& path) { return path + ": " + std::strerror(errno); }
 
 const std::vector<std::string>& ReportedFaults() { return kit::Get().faults.order; }
+
+void NoticeToPlayer(const std::string& text) {
+  std::vector<std::string>& notices = kit::Get().faults.notices;
+  // A handful at most: one per file of the player's that fails.
+  if (notices.size() >= kMostFaults || std::find(notices.begin(), notices.end(), text) != notices.end()) return;
+  notices.push_back(text);
+}
+
+const std::vector<std::string>& PlayerNotices() { return kit::Get().faults.notices; }

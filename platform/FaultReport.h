@@ -23,3 +23,10 @@ std::string SystemReason(const std::string& path);
 
 // Every distinct fault reported so far, in order (tests and tools read them).
 const std::vector<std::string>& ReportedFaults();
+
+// Queues a short text for the player's screen, for what they would otherwise miss (progress or
+// settings that will not be kept); the same text is queued once per run. The frame loop shows
+// each in turn.
+void NoticeToPlayer(const std::string& text);
+// Every notice queued so far, in order.
+const std::vector<std::string>& PlayerNotices();

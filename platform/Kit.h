@@ -204,7 +204,7 @@ int FileRead_findClose(int findHandle);
 // These follow the XDG Base Directory rules; they are not kit operations but live here so that
 // only platform/ reads the environment.
 // "$XDG_DATA_HOME/velmora" (default "~/.local/share/velmora"), made when missing; "" when it
-// cannot be made (no HOME, or a file stands in its way).
+// cannot be made (no HOME, a file in its way, a name too long), said once on standard error.
 std::string UserDataDir();
 // "$XDG_CONFIG_HOME/velmora" (default "~/.config/velmora"), made when missing; "" as above.
 std::string UserConfigDir();
@@ -214,6 +214,9 @@ std::string UserStateDir();
 // "last-run.1.log"), with firstLine at its top: from now on every "velmora: " line on standard
 // error is written there too. -1 when it cannot be written; the run goes on without it.
 int StartRunLog(const char* firstLine);
+// Makes the folder at path and every missing folder above it, each readable by the player alone
+// (mode 700); true when path is a folder afterwards, otherwise false with errno telling why.
+bool MakePrivateFolder(const std::string& path);
 // Where the player's file name (no folder) is kept: the working directory when it already holds
 // that file or the game's data, or is the source tree of a game that is not installed;
 // otherwise UserDataDir(), or the working directory when that cannot be made. A name with a

@@ -106,7 +106,9 @@ namespace kit {
 bool ReadData(const std::string& path, std::string& bytes) {
   gamedata::DataFiles::Source from = gamedata::DataFiles::Source::Loose;
   if (!Data().Read(path, bytes, &from)) {
-    ReportFault("cannot open " + SystemReason(path));
+    // A member that is there but cannot be unpacked says why; anything else, the system's reason.
+    const std::string& member = Data().MemberProblem();
+    ReportFault(member.empty() ? "cannot open " + SystemReason(path) : "cannot open " + path + ": " + member);
     return false;
   }
   ReportRead(path, from == gamedata::DataFiles::Source::Loose ? "a loose file" : "data.dat");

@@ -73,12 +73,22 @@ bool HeaderSize(SDL_RWops* file, long long* width, long long* height) {
   return false;
 }
 
+// The most pixels a picture may have: over four times the largest the game shows (800x600), so
+// that a picture within the side limit (8192x8192 is 256 MB once decoded) cannot take the
+// memory of hundreds of real ones.
+constexpr long long kMostPixels = 2048LL * 1024;
+
 // False, with the reason reported, when the picture is larger than the game will hold.
 bool SizeAllowed(const char* path, const long long width, const long long height) {
   const int side = LargestSide();
-  if (width <= side && height <= side) return true;
-  ReportFault(std::string(path) + ": " + std::to_string(width) + "x" + std::to_string(height) +
-              " pixels, larger than " + std::to_string(side) + "x" + std::to_string(side) + "; not loaded");
+  if (width > side || height > side) {
+    ReportFault(std::string(path) + ": " + std::to_string(width) + "x" + std::to_string(height) +
+                " pixels, larger than " + std::to_string(side) + "x" + std::to_string(side) + "; not loaded");
+    return false;
+  }
+  if (width * height <= kMostPixels) return true;
+  ReportFault(std::string(path) + ": " + std::to_string(width) + "x" + std::to_string(height) + " pixels, more than " +
+              std::to_string(kMostPixels) + " in all; not loaded");
   return false;
 }
 

@@ -130,6 +130,7 @@ bool InitSound() {
   bool open = OpenAudioQuietly();
   if (!open) {
     // No sound device: the game still runs, silently, with every sound behaving as usual.
+    ReportFault("no audio device: playing silently");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     open = OpenAudioQuietly();

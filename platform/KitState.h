@@ -109,6 +109,7 @@ struct FaultLog {
   std::set<std::string> seen;
   std::vector<std::string> order;
   bool full = false;
+  std::vector<std::string> notices;  // for the player's eyes, each told once
 };
 
 struct State {
@@ -216,6 +217,9 @@ void ShutdownFiles();
 
 // Remembers the window's size while it is not full screen, so that it can be restored and saved.
 void NoteWindowedSize();
+// Shrinks the window size asked for to the display's usable size (said in one line) before the
+// window opens.
+void FitWindowToDisplay();
 
 // A draw of the given kind at (x, y) with the blend mode now in force.
 DrawOp NewDrawOp(DrawOp::Kind kind, int handle, float x, float y);

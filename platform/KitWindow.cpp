@@ -114,6 +114,7 @@ bool OpenWindow(kit::State& s) {
     for (const char* driver : drivers) {
       if (driver != nullptr) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
       if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        kit::FitWindowToDisplay();  // the display's size is known once video is up
         s.window = SDL_CreateWindow(s.captionUtf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     s.windowWidth > 0 ? s.windowWidth : s.width,
                                     s.windowHeight > 0 ? s.windowHeight : s.height, flags);

@@ -1,8 +1,26 @@
 // The window's size and full-screen state, as the player left them.
+#include <algorithm>
+#include <cstdio>
+
 #include "platform/Kit.h"
 #include "platform/KitState.h"
 
 namespace kit {
+
+void FitWindowToDisplay() {
+  State& s = Get();
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+  // A size the screen cannot show (a hand-edited or damaged setting) would cost memory and time
+  // for a window nobody sees whole; the size the window gets is what is remembered at the end.
+  const int wantedWidth = s.windowWidth > 0 ? s.windowWidth : s.width;
+  const int wantedHeight = s.windowHeight > 0 ? s.windowHeight : s.height;
+  if (wantedWidth <= usable.w && wantedHeight <= usable.h) return;
+  s.windowWidth = std::min(wantedWidth, usable.w);
+  s.windowHeight = std::min(wantedHeight, usable.h);
+  std::fprintf(stderr, "velmora: a window of %dx%d does not fit the screen; opening it at %dx%d\n", wantedWidth,
+               wantedHeight, s.windowWidth, s.windowHeight);
+}
 
 void NoteWindowedSize() {
   State& s = Get();

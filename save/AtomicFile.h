@@ -4,5 +4,6 @@
 #include <string>
 
 // Writes bytes to a temporary file beside path, flushes it to the disk and renames it over
-// path; false (path untouched, errno telling why) when any step failed.
+// path (through any symbolic link at path, keeping the old file's mode); false (path untouched,
+// errno telling why) when any step failed.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes);

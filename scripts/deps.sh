@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libfontconfig-dev libphysfs-dev fonts-ipafont-gothic
-  libcairo2-dev libpango1.0-dev libvorbis-dev libogg-dev fonts-dejavu-core libinih-dev libcli11-dev
+  libcairo2-dev libpango1.0-dev libvorbis-dev libogg-dev fonts-dejavu-core libcli11-dev
   "$@"
 )
 missing=()

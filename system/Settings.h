@@ -1,11 +1,16 @@
 // What the player chose on the settings screen, kept between runs in "settings.ini" in the
-// player's configuration folder: plain key = value lines. Keys the game does not know (written
-// by a newer version, or by hand) are kept and written back; a value that cannot be read keeps
-// its default and is reported in one line on standard error.
+// player's configuration folder: plain key = value lines that may be edited by hand. The file is
+// written back line for line: comments, blank lines, sections and keys the game does not know
+// (written by a newer version, or by hand) stay where they stood, and only the lines of the
+// game's own keys change. A value that cannot be read keeps its default and is reported in one
+// line on standard error.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
+
+#include "save/PlayerFile.h"
 
 // How fast a message window reveals its text; Instant shows a whole text at once.
 enum class TextSpeed : int { Slow, Normal, Fast, Instant };
@@ -17,15 +22,20 @@ constexpr int kRivalSpeedCount = static_cast<int>(RivalSpeed::Instant) + 1;
 class Settings {
  public:
   static constexpr int kMaxVolume = 100;
+  // Far above any file the game or a hand writes; a larger one is refused unread.
+  static constexpr size_t kMostBytes = 1 << 20;
 
   // The file in the player's configuration folder, or "" when there is no such folder.
   static std::string DefaultPath();
-  // Reads path over the current values; a missing file changes nothing. False when the file
-  // could not be read.
-  bool Load(const std::string& path);
-  // The file's text: every known key, then the kept unknown ones in their sections.
+  // Reads path over the current values; a missing file changes nothing. Refused (said on
+  // standard error, nothing changed) when a file is there that cannot be used: it must then not
+  // be written over.
+  PlayerFileRead Load(const std::string& path);
+  // The file's text: the lines read, with the game's keys holding the current values, and any
+  // key not among them added at the end of the lines before the first section.
   std::string Text() const;
-  // Writes Text() to path atomically; false when it could not be written.
+  // Writes Text() to path atomically (through a symbolic link); false, said on standard error,
+  // when it could not be written.
   bool Save(const std::string& path) const;
 
   // A kit volume (0-255) for music scaled by the music setting; 0 when muted.
@@ -37,7 +47,8 @@ class Settings {
   // Percent of their normal length that the rivals' slides and pauses take.
   int RivalTimePercent() const;
 
-  bool operator==(const Settings& other) const = default;
+  // The same values and the same lines that are not the game's keys.
+  bool operator==(const Settings& other) const;
 
   int musicVolume = kMaxVolume;
   bool musicMute = false;
@@ -51,10 +62,8 @@ class Settings {
   int windowWidth = 800;
   int windowHeight = 600;
 
-  // A key = value line the game does not know, with the section it stood in ("" before any).
-  struct KeptLine {
-    std::string section, key, value;
-    bool operator==(const KeptLine& other) const = default;
-  };
-  std::vector<KeptLine> kept;
+  // The lines of the file as read, without their line ends.
+  std::vector<std::string> lines;
+  // Every line of lines that is not one of the game's keys, in order, as it stands.
+  std::vector<std::string> Kept() const;
 };

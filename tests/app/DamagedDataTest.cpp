@@ -117,6 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
                "data/graphic/title.png: 30000x30000 pixels, larger than "},
         Damage{"PictureHugeTopDown", "data/graphic/cg_c0.bmp", BmpHeader(16, -9000),
                "data/graphic/cg_c0.bmp: 16x9000 pixels, larger than "},
+        Damage{"PictureTooManyPixels", "data/graphic/cg_c3.bmp", BmpHeader(8192, 8192),
+               "data/graphic/cg_c3.bmp: 8192x8192 pixels, more than 2097152 in all; not loaded"},
         Damage{"PictureTruncatedBmp", "data/graphic/cg_c1.bmp", BmpHeader(64, 64),
                "data/graphic/cg_c1.bmp: cannot decode: "},
         Damage{"PictureFolder", "data/graphic/cg_c2.bmp", "/", "cannot open data/graphic/cg_c2.bmp: Is a directory"},

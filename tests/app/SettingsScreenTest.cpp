@@ -80,7 +80,7 @@ TEST(SettingsScreen, OpensOverTheTitleTakesEffectAtOnceAndIsWrittenOnClosing) {
   game.Frame();
   EXPECT_FALSE(ScreenDrawn());
   Settings written;
-  ASSERT_TRUE(written.Load(file));
+  ASSERT_EQ(written.Load(file), PlayerFileRead::Read);
   EXPECT_EQ(written, s);
 
   // The title's own button opens it, the middle button closes it.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "match/MatchLogView.h"
 #include "match/MatchRecord.h"
 #include "match/PileView.h"
+#include "platform/FaultReport.h"
 #include "platform/Kit.h"
 #include "platform/TestDriver.h"
 #include "support/TableFixture.h"
@@ -311,17 +313,78 @@ TEST_F(MatchLogTest, TheSummaryAfterAWonMatchAndTheRecordItAddsTo) {
   EXPECT_EQ(s.rows[1].wins, 1);  // this match is in the record already
   EXPECT_EQ(s.rows[1].losses, 0);
   MatchRecord record;
-  ASSERT_TRUE(record.Load(MatchRecord::DefaultPath()));
+  ASSERT_EQ(record.Load(MatchRecord::DefaultPath()), PlayerFileRead::Read);
   EXPECT_EQ(record.Wins(3, 0), 1);
   t.board->Draw();
   EXPECT_TRUE(TextDrawn("7巡で決着"));
+}
+
+// A record that cannot be written is not shown as kept: the summary says so, the player is told
+// once, and the next match counts on from this run's figures, kept in memory.
+TEST_F(MatchLogTest, TheSummarySaysWhenTheRecordCouldNotBeKept) {
+  const std::string path = MatchRecord::DefaultPath();
+  testsupport::WriteFile(path, "3 0 2 0\n");
+  std::filesystem::create_directories(path + ".tmp");  // where the write goes first
+  Seat(0);
+  for (const int expectedWins : {3, 4}) {
+    Kartova_Observer_Win win(t.board.get());
+    for (int i = 0; i < 200 && win.summary == nullptr; ++i) {
+      testdriver::SetMouseButtons(i % 2 == 0 ? MOUSE_INPUT_LEFT : 0);
+      t.Frame();
+      win.Update();
+    }
+    testdriver::SetMouseButtons(0);
+    ASSERT_NE(win.summary, nullptr);
+    EXPECT_FALSE(win.summary->recordKept);
+    EXPECT_EQ(win.summary->rows[1].wins, expectedWins);
+    t.board->Draw();
+    EXPECT_TRUE(TextDrawn("この対戦は記録に残せませんでした（勝敗はこの回だけのものです）"));
+  }
+  EXPECT_EQ(testsupport::ReadFile(path), "3 0 2 0\n");
+  EXPECT_EQ(PlayerNotices().size(), 1u);
+  // Once the file can be written again, the run's figures go into it.
+  std::filesystem::remove(path + ".tmp");
+  ASSERT_TRUE(MatchRecord().AddMatch(path, {{3, 0}}, false));
+  EXPECT_EQ(testsupport::ReadFile(path), "3 0 4 1\n");
+}
+
+TEST(MatchRecordFile, KeepsLinesItDoesNotCountAndCountsStopAtTheLargest) {
+  const std::string dir = testsupport::EnterTempDataDir();
+  const std::string path = dir + "/records.txt";
+  testsupport::WriteFile(path,
+                         "# mine\n"
+                         "1 0  2147483647 3\n"  // spaced by hand: kept so until the figures change
+                         "9 0 1 1\n"            // a rival of another version
+                         "2 1 99999999999 0\n"  // more than a count holds
+                         "\n"
+                         "4 2 1 1 extra\n"
+                         "5 1 0 1\n");
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(MatchRecord().AddMatch(path, {{1, 0}, {3, 2}}, true));
+  const std::string errors = testing::internal::GetCapturedStderr();
+  EXPECT_NE(errors.find(path + ":4: \"2 1 99999999999 0\" holds a number too large to count; kept as it is"),
+            std::string::npos) << errors;
+  EXPECT_NE(errors.find(path + ":6: \"4 2 1 1 extra\" is not a record line"), std::string::npos) << errors;
+  EXPECT_EQ(testsupport::ReadFile(path),
+            "# mine\n"
+            "1 0  2147483647 3\n"
+            "9 0 1 1\n"
+            "2 1 99999999999 0\n"
+            "\n"
+            "4 2 1 1 extra\n"
+            "5 1 0 1\n"
+            "3 2 1 0\n");
+  MatchRecord record;
+  ASSERT_EQ(record.Load(path), PlayerFileRead::Read);
+  EXPECT_EQ(record.Wins(1, 0), INT_MAX);
+  EXPECT_EQ(record.Wins(2, 1), 0);
 }
 
 TEST(MatchRecordFile, RoundTripsSkipsBadLinesAndNeverLeavesAHalfFile) {
   const std::string dir = testsupport::EnterTempDataDir();
   const std::string path = dir + "/records.txt";
   MatchRecord empty;
-  EXPECT_TRUE(empty.Load(path));  // no file yet: nothing played
+  EXPECT_EQ(empty.Load(path), PlayerFileRead::Missing);  // no file yet: nothing played
   EXPECT_EQ(empty.Wins(1, 0), 0);
 
   MatchRecord r;
@@ -335,7 +398,7 @@ TEST(MatchRecordFile, RoundTripsSkipsBadLinesAndNeverLeavesAHalfFile) {
   ASSERT_TRUE(r.Save(path));
   EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
   MatchRecord back;
-  ASSERT_TRUE(back.Load(path));
+  ASSERT_EQ(back.Load(path), PlayerFileRead::Read);
   for (int c = 1; c <= MatchRecord::kRivals; ++c)
     for (int level = 0; level < MatchRecord::kLevels; ++level) {
       EXPECT_EQ(back.Wins(c, level), r.Wins(c, level));
@@ -346,7 +409,7 @@ TEST(MatchRecordFile, RoundTripsSkipsBadLinesAndNeverLeavesAHalfFile) {
 
   testsupport::WriteFile("records.txt",
                          "# comment\n3 1 4 2\nrubbish\n3 1\n9 0 1 1\n2 0 -1 5\n4 2 1 1 extra\n\n1 2 7 0\n");
-  ASSERT_TRUE(back.Load(path));
+  ASSERT_EQ(back.Load(path), PlayerFileRead::Read);
   EXPECT_EQ(back.Wins(3, 1), 4);
   EXPECT_EQ(back.Losses(3, 1), 2);
   EXPECT_EQ(back.Wins(1, 2), 7);
@@ -354,7 +417,7 @@ TEST(MatchRecordFile, RoundTripsSkipsBadLinesAndNeverLeavesAHalfFile) {
   EXPECT_EQ(back.Wins(1, 0), 0);  // a load starts from nothing
 
   ASSERT_TRUE(MatchRecord().AddMatch(path, {{3, 1}, {1, 2}}, false));
-  ASSERT_TRUE(back.Load(path));
+  ASSERT_EQ(back.Load(path), PlayerFileRead::Read);
   EXPECT_EQ(back.Losses(3, 1), 3);
   EXPECT_EQ(back.Losses(1, 2), 1);
   EXPECT_EQ(back.Wins(1, 2), 7);

@@ -135,4 +135,45 @@ INSTANTIATE_TEST_SUITE_P(
                       MissingCase{"EmptyFile", ArchiveKind::Bytes, "", 1}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// A member whose listed size is not what it holds: the sizes in its local header and in the
+// archive's directory are both rewritten, as a damaged or hostile archive would have them.
+void ListMemberAs(const std::string& name, const uint32_t size) {
+  std::string zip = testsupport::ReadFile("data.dat");
+  const auto put = [&](const size_t at) {
+    for (int i = 0; i < 4; ++i) zip[at + static_cast<size_t>(i)] = static_cast<char>((size >> (8 * i)) & 0xFF);
+  };
+  put(zip.find(name) - 30 + 22);   // the local header, then the archive's directory
+  put(zip.rfind(name) - 46 + 24);
+  testsupport::WriteFile("data.dat", zip);
+}
+
+struct ListedCase {
+  const char* name;
+  uint32_t listed;
+  const char* line;
+};
+
+class DataArchiveListed : public DataArchive, public ::testing::WithParamInterface<ListedCase> {};
+
+// Refused with the true reason, and never unpacked past what the game could use.
+TEST_P(DataArchiveListed, IsRefusedWithTheReason) {
+  PackArchive({{"script/a.txt", std::string(3000, 'a')}});
+  ListMemberAs("script/a.txt", GetParam().listed);
+  ::testing::internal::CaptureStderr();
+  ASSERT_EQ(DxLib_Init(), 0);
+  EXPECT_EQ(FileRead_open("data/script/a.txt"), 0);
+  const std::string errors = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(errors.find(GetParam().line), std::string::npos) << errors;
+  EXPECT_EQ(errors.find("a.txt: No such file"), std::string::npos) << errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DataArchiveListed,
+    ::testing::Values(ListedCase{"AboveTheCeiling", 3u << 30,
+                                 "cannot open data/script/a.txt: in data.dat: listed as 3221225472 bytes, more than the "
+                                 "67108864 a file of the game may have; not unpacked"},
+                      ListedCase{"LargerThanItHolds", 100000,
+                                 "cannot open data/script/a.txt: in data.dat: listed as 100000 bytes but "}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "support/ProcessReset.h"
 
+#include "match/MatchRecord.h"
 #include "match/RivalPace.h"
 #include "platform/TestDriver.h"
 #include "save/SaveData.h"
@@ -13,5 +14,6 @@ void ProcessReset::Run() {
   SaveData::path = SaveData::kDefaultPath;
   for (uint8_t& flag : SaveData::flags) flag = 0;
   SaveData::writeFault.clear();
+  MatchRecord::held.clear();
   rivalpace::SetRivalTurn(false);
 }

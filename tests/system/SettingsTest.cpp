@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "platform/Kit.h"
+#include "platform/TestDriver.h"
 #include "support/IdleScene.h"
 #include "support/TestEnvironment.h"
 #include "system/Settings.h"
@@ -32,7 +34,7 @@ TEST(Settings, RoundTripKeepsUnknownKeysAndBadValuesFallBackWithOneLineEach) {
             "\n[mods]\nsparkles = 3\n");
   Settings s;
   testing::internal::CaptureStderr();
-  ASSERT_TRUE(s.Load("in.ini"));
+  ASSERT_EQ(s.Load("in.ini"), PlayerFileRead::Read);
   const std::string errors = testing::internal::GetCapturedStderr();
   EXPECT_EQ(s.musicVolume, 40);
   EXPECT_EQ(s.effectsVolume, Settings::kMaxVolume);
@@ -54,15 +56,102 @@ TEST(Settings, RoundTripKeepsUnknownKeysAndBadValuesFallBackWithOneLineEach) {
   EXPECT_EQ(ReadFile("out.ini.tmp"), "") << "the temporary file is renamed away";
   Settings again;
   testing::internal::CaptureStderr();
-  ASSERT_TRUE(again.Load("out.ini"));
+  ASSERT_EQ(again.Load("out.ini"), PlayerFileRead::Read);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(again, s);
+}
+
+// A file edited by hand is written back as it was, but for the values the game changed.
+TEST(Settings, HandEditsSurviveAWrite) {
+  testsupport::EnterTempDataDir();
+  const std::string longLine = "note = " + std::string(5000, 'n');
+  const std::string original = "; my settings\n"
+                               "\n"
+                               "music_volume = 40 ; quiet at night\n"
+                               "text_speed=fast\n"
+                               "# the window\n"
+                               "window_width = 1024\r\n" +
+                               longLine +
+                               "\n"
+                               "\n[mods]\n"
+                               "= b\n"
+                               "music_volume = 7\n"  // not the game's: it stands in a section
+                               "sparkles = 3";       // no line end at the end
+  WriteFile("in.ini", original);
+  Settings s;
+  ASSERT_EQ(s.Load("in.ini"), PlayerFileRead::Read);
+  EXPECT_EQ(s.musicVolume, 40);
+  EXPECT_EQ(s.textSpeed, TextSpeed::Fast);
+  EXPECT_EQ(s.windowWidth, 1024);
+  s.musicVolume = 55;
+  ASSERT_TRUE(s.Save("in.ini"));
+  // The changed value keeps its comment; every other line stands as written, the game's keys
+  // that were missing come after the last line before the first section.
+  EXPECT_EQ(ReadFile("in.ini"), "; my settings\n"
+                                "\n"
+                                "music_volume = 55 ; quiet at night\n"
+                                "text_speed=fast\n"
+                                "# the window\n"
+                                "window_width = 1024\r\n" +
+                                    longLine +
+                                    "\n"
+                                    "music_mute = false\n"
+                                    "effects_volume = 100\n"
+                                    "effects_mute = false\n"
+                                    "auto_advance = false\n"
+                                    "skip_read_only = true\n"
+                                    "rival_speed = normal\n"
+                                    "fullscreen = false\n"
+                                    "window_height = 600\n"
+                                    "\n[mods]\n= b\nmusic_volume = 7\nsparkles = 3\n");
+  Settings again;
+  ASSERT_EQ(again.Load("in.ini"), PlayerFileRead::Read);
+  EXPECT_EQ(again, s);
+  EXPECT_EQ(again.Text(), ReadFile("in.ini"));
+}
+
+TEST(Settings, ALinkedFileIsWrittenWhereItLies) {
+  testsupport::EnterTempDataDir();
+  WriteFile("elsewhere/real.ini", "music_volume = 40\n");
+  std::filesystem::create_symlink("elsewhere/real.ini", "settings.ini");
+  Settings s;
+  ASSERT_EQ(s.Load("settings.ini"), PlayerFileRead::Read);
+  s.musicVolume = 20;
+  ASSERT_TRUE(s.Save("settings.ini"));
+  EXPECT_TRUE(std::filesystem::is_symlink("settings.ini"));
+  EXPECT_EQ(ReadFile("elsewhere/real.ini").rfind("music_volume = 20\n", 0), 0u);
+}
+
+// A write that fails is not taken for done: the next change, or the end, tries again.
+TEST(Settings, AFailedWriteIsTriedAgainAtTheEnd) {
+  const std::string dir = testsupport::EnterTempDataDir();
+  const std::string file = dir + "/xdg-config/velmora/settings.ini";
+  WriteFile(file, "music_volume = 40\n");
+  std::filesystem::create_directories(file + ".tmp");  // where the write goes first
+  testsupport::Game game(testsupport::MakeIdleScene);
+  game.Frame();
+  SystemContext::Instance().settingsRequested = true;  // the screen opens and is closed again
+  game.Frame();
+  SystemContext::Instance().settings.musicVolume = 10;
+  testing::internal::CaptureStderr();
+  testdriver::SetKey(KEY_INPUT_F1, true);
+  game.Frames(2);
+  testdriver::SetKey(KEY_INPUT_F1, false);
+  game.Frames(2);
+  const std::string errors = testing::internal::GetCapturedStderr();
+  EXPECT_NE(errors.find("cannot write " + file + ": Is a directory"), std::string::npos) << errors;
+  EXPECT_EQ(ReadFile(file), "music_volume = 40\n");
+  std::filesystem::remove(file + ".tmp");
+  game.Shutdown();
+  Settings s;
+  ASSERT_EQ(s.Load(file), PlayerFileRead::Read);
+  EXPECT_EQ(s.musicVolume, 10);
 }
 
 TEST(Settings, MissingFileKeepsEveryDefault) {
   testsupport::EnterTempDataDir();
   Settings s;
-  EXPECT_FALSE(s.Load("absent.ini"));
+  EXPECT_EQ(s.Load("absent.ini"), PlayerFileRead::Missing);
   EXPECT_EQ(s, Settings());
   EXPECT_EQ(s.textSpeed, TextSpeed::Instant);
   EXPECT_FALSE(s.autoAdvance);
@@ -89,6 +178,30 @@ TEST(Settings, TheWindowOpensAsLeftAndItsSizeIsWrittenBackOnlyWhenChanged) {
   }
 }
 
+// A size the screen cannot show opens at the screen's usable size, and is remembered so.
+TEST(Settings, AWindowLargerThanTheScreenIsFittedToItAndRememberedFitted) {
+  const std::string dir = testsupport::EnterTempDataDir();
+  const std::string file = dir + "/xdg-config/velmora/settings.ini";
+  WriteFile(file, "window_width = 16384\nwindow_height = 16384\n");
+  testing::internal::CaptureStderr();
+  testsupport::Game game(testsupport::MakeIdleScene);
+  game.Frame();
+  const std::string errors = testing::internal::GetCapturedStderr();
+  int w = 0, h = 0;
+  GetWindowSize(&w, &h);
+  EXPECT_LT(w, 16384);
+  EXPECT_LT(h, 16384);
+  EXPECT_NE(errors.find("a window of 16384x16384 does not fit the screen; opening it at " + std::to_string(w) + "x" +
+                        std::to_string(h) + "\n"),
+            std::string::npos)
+      << errors;
+  game.Shutdown();
+  Settings s;
+  ASSERT_EQ(s.Load(file), PlayerFileRead::Read);
+  EXPECT_EQ(s.windowWidth, w);
+  EXPECT_EQ(s.windowHeight, h);
+}
+
 TEST(Settings, ANewWindowSizeIsRememberedAtTheEnd) {
   const std::string dir = testsupport::EnterTempDataDir();
   testsupport::Game game(testsupport::MakeIdleScene);
@@ -96,7 +209,7 @@ TEST(Settings, ANewWindowSizeIsRememberedAtTheEnd) {
   SetWindowSize(1100, 800);
   game.Shutdown();
   Settings s;
-  ASSERT_TRUE(s.Load(dir + "/xdg-config/velmora/settings.ini"));
+  ASSERT_EQ(s.Load(dir + "/xdg-config/velmora/settings.ini"), PlayerFileRead::Read);
   EXPECT_EQ(s.windowWidth, 1100);
   EXPECT_EQ(s.windowHeight, 800);
   EXPECT_FALSE(s.fullscreen);

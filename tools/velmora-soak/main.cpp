@@ -1,7 +1,9 @@
-// velmora-soak MINUTES [--unpaced]: the real game, headless (the test driver's kit), played at 60
-// frames a second for MINUTES, cycling title -> prologue -> title -> match -> title -> album -> title.
-// --unpaced runs the frames as fast as the machine can, for finding a growth in a few minutes; the
-// memory figure that counts is the paced one, since real time is what the decoders run in.
+// velmora-soak MINUTES [--unpaced] [--rematch]: the real game, headless (the test driver's kit),
+// played at 60 frames a second for MINUTES, cycling title -> prologue -> title -> match -> title ->
+// album -> title. --unpaced runs the frames as fast as the machine can, for finding a growth in a
+// few minutes; the memory figure that counts is the paced one, since real time is what the
+// decoders run in. --rematch plays one match after another against one rival instead, losing each
+// and taking the rematch, 100 matches at most, with a cycle for each match.
 // Prints the resident memory after each cycle and, at the end, its growth after the first.
 // Run it from any folder: the save file goes there, the data is found beside the program.
 #include <time.h>
@@ -47,7 +49,7 @@ long ResidentKb() {
 
 class Player {
  public:
-  Player(FrameLoop& l, const bool p) : loop(l), paced(p) {}
+  Player(FrameLoop& l, const bool p, const bool r) : loop(l), paced(p), rematch(r) {}
 
   // One frame: input for it, the pass, then a wait for the rest of the 60th of a second.
   bool Frame() {
@@ -98,7 +100,9 @@ class Player {
     ++sceneFrame;
     testdriver::SetKey(29, false);  // left Ctrl
     if (dynamic_cast<Scene_Title*>(scene) != nullptr) {
-      if (sceneFrame == 30) {
+      if (sceneFrame == 30 && rematch) {
+        Click(600, 370);
+      } else if (sceneFrame == 30) {
         constexpr int kEntries[] = {310, 370, 490};  // prologue, game, album
         if (stage % 3 == 0 && stage > 0) ++cycles;
         Click(600, kEntries[stage++ % 3]);
@@ -117,9 +121,11 @@ class Player {
 
   void SteerMatch(Scene_Kartova& match) {
     // The selection screen: three faces, one at level 2, then the finishing button.
+    // A rematch plays against one rival: the first face, then the finishing button.
     constexpr int kSelection[][2] = {{152, 162}, {152, 330}, {342, 498}, {732, 378}, {100, 540}};
-    if (sceneFrame >= 6 && sceneFrame < 16 && sceneFrame % 2 == 0) {
-      const auto& p = kSelection[(sceneFrame - 6) / 2];
+    constexpr int kOneRival[][2] = {{152, 162}, {100, 540}};
+    if (sceneFrame >= 6 && sceneFrame < (rematch ? 10 : 16) && sceneFrame % 2 == 0) {
+      const auto& p = rematch ? kOneRival[(sceneFrame - 6) / 2] : kSelection[(sceneFrame - 6) / 2];
       Click(p[0], p[1]);
       return;
     }
@@ -134,14 +140,19 @@ class Player {
       Click(50, 585);
       return;
     }
-    if (dynamic_cast<Kartova_Observer_Win*>(phase) != nullptr || phase == nullptr || sceneFrame % 4 != 0) {
+    const bool result = dynamic_cast<Kartova_Observer_Win*>(phase) != nullptr;
+    if (rematch && result && !inResult) ++cycles;
+    inResult = result;
+    if (result || phase == nullptr || sceneFrame % 4 != 0) {
       if (sceneFrame % 16 == 0) Click(10, 10);
       return;
     }
-    // After the result: the reward script's third choice goes back to the title.
+    // After the result: the reward script's first choice is the rematch, its third goes back to
+    // the title.
     int seen = 0;
+    const int choice = rematch ? 0 : 2;
     for (const auto& d : testdriver::Draws())
-      if (d.kind == testdriver::DrawRecord::Kind::Text && d.text == "・" && seen++ == 2) {
+      if (d.kind == testdriver::DrawRecord::Kind::Text && d.text == "・" && seen++ == choice) {
         Click(static_cast<int>(d.x) + 8, static_cast<int>(d.y) + 12);
         return;
       }
@@ -150,6 +161,8 @@ class Player {
 
   FrameLoop& loop;
   const bool paced;
+  const bool rematch;
+  bool inResult = false;
   long long next = NowUs();
   SceneBase* lastScene = nullptr;
   long frame = 0;
@@ -167,12 +180,18 @@ int main(const int argc, char** argv) {
   std::srand(7);
   FrameLoop loop;
   if (loop.Startup() != 0) return 1;
-  Player player(loop, !(argc > 2 && std::string(argv[2]) == "--unpaced"));
+  bool paced = true, rematch = false;
+  for (int i = 2; i < argc; ++i) {
+    paced = paced && std::string(argv[i]) != "--unpaced";
+    rematch = rematch || std::string(argv[i]) == "--rematch";
+  }
+  Player player(loop, paced, rematch);
   const long long start = NowUs();
   const long long stop = start + static_cast<long long>(minutes * 60e6);
   long first = -1, highest = 0;
   int reported = 0;
-  while (NowUs() < stop && player.Frame()) {
+  bool going = true;
+  while (NowUs() < stop && !(rematch && player.cycles >= 100) && (going = player.Frame())) {
     if (player.cycles == reported) continue;
     reported = player.cycles;
     const long kb = ResidentKb();
@@ -182,6 +201,7 @@ int main(const int argc, char** argv) {
     std::printf("cycle %d at %.1f min: resident %ld KB\n", reported, at, kb);
     std::fflush(stdout);
   }
+  if (!going) std::printf("the game ended by itself\n");
   const long last = ResidentKb();
   std::printf("cycles %d; resident after the first %ld KB, highest since %ld KB, at the end %ld KB; growth %ld KB\n",
               player.cycles, first, highest, last, std::max(highest, last) - first);

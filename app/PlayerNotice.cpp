@@ -1,0 +1,28 @@
+#include "app/PlayerNotice.h"
+
+#include "novel/NovelCache.h"
+#include "novel/NovelFont.h"
+#include "platform/FaultReport.h"
+#include "platform/Kit.h"
+
+void PlayerNotice::Draw(const int nowMs) {
+  const std::vector<std::string>& notices = PlayerNotices();
+  if (showing && nowMs - shownSinceMs >= kShowMs) showing = false;
+  if (!showing) {
+    if (next >= notices.size()) return;
+    ++next;
+    showing = true;
+    shownSinceMs = nowMs;
+  }
+  // The title's notice of the save holds the top edge; this one takes the bottom.
+  static const FontDescription kNoticeFont = [] {
+    FontDescription d = NovelFont();
+    d.size = 16;
+    return d;
+  }();
+  const int font = NovelCache().GetFont(kNoticeFont);
+  SetDrawBlendMode(DX_BLENDMODE_ALPHA, 192);
+  DrawBox(0, 572, 800, 600, GetColor(0, 0, 0), TRUE);
+  SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 255);
+  DrawFormatStringToHandle(8, 578, GetColor(255, 224, 96), font, "%s", notices[next - 1].c_str());
+}

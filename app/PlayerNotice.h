@@ -1,0 +1,22 @@
+// The strip along the bottom of the screen that tells the player, over whatever scene runs,
+// what they would otherwise miss: that settings, a match record or read marks will not be kept
+// (the kit's queue of player notices). Each notice shows once, for a few seconds, in turn.
+#pragma once
+
+#include <cstddef>
+
+class PlayerNotice {
+ public:
+  static constexpr int kShowMs = 6000;
+
+  // Draws the notice showing at nowMs (the frame clock), taking the next one queued when the
+  // last has had its time; nothing when none is left.
+  void Draw(int nowMs);
+  // Whether a notice is on screen after the last Draw.
+  bool Showing() const { return showing; }
+
+ private:
+  size_t next = 0;  // the first notice of the queue not yet shown
+  int shownSinceMs = 0;
+  bool showing = false;
+};
