@@ -83,7 +83,10 @@ AiProfile Neighbour(const AiProfile& plan, ChanceGenerator& random) {
 
 std::string Joined(const std::vector<int>& ids) {
   std::string text;
-  for (const int id : ids) text += (text.empty() ? "" : ",") + std::to_string(id);
+  for (const int id : ids) {
+    if (!text.empty()) text += ',';
+    text += std::to_string(id);
+  }
   return text;
 }
 

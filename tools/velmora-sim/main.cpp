@@ -70,7 +70,10 @@ int Search(const SimOptions& options, const CardSet& cards, const std::vector<Ai
   search.roundLimit = options.roundLimit;
   search.jobs = options.jobs;
   std::string against;
-  for (const SeatChoice& seat : options.players) against += (against.empty() ? "" : ",") + SeatLabel(seat);
+  for (const SeatChoice& seat : options.players) {
+    if (!against.empty()) against += ',';
+    against += SeatLabel(seat);
+  }
   std::printf("counter-search against %s: %d steps of %d plans, %d matches against each to judge a plan, seed %u\n",
               against.c_str(), search.steps, search.neighbours, search.matches, search.seed);
   const SearchResult r = CounterSearch(cards, field, start, search);
