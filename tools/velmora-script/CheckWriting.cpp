@@ -9,7 +9,8 @@
 
 void CheckBrackets(const ScriptFile& file, Findings& out) {
   for (const LocatedCommand& c : file.commands) {
-    const std::string name = c.command.tokens.empty() ? "[" : "[" + SjisToUtf8(c.command.tokens[0]);
+    std::string name = "[";
+    if (!c.command.tokens.empty()) name += SjisToUtf8(c.command.tokens[0]);
     if (c.command.flaw == CommandFlaw::UnclosedTag)
       out.push_back({file.shown, c.line, name + " is not closed with ] on its line: the rest of the line is read into the tag",
                      c.command.column});
