@@ -5,6 +5,19 @@
 #include "platform/FaultReport.h"
 #include "platform/Kit.h"
 
+void DrawNoticeStrip(const int top, const char* const lead, const char* const text) {
+  static const FontDescription kNoticeFont = [] {
+    FontDescription d = NovelFont();
+    d.size = 16;
+    return d;
+  }();
+  const int font = NovelCache().GetFont(kNoticeFont);
+  SetDrawBlendMode(DX_BLENDMODE_ALPHA, 192);
+  DrawBox(0, top, 800, top + 28, GetColor(0, 0, 0), TRUE);
+  SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 255);
+  DrawFormatStringToHandle(8, top + 6, GetColor(255, 224, 96), font, "%s%s", lead, text);
+}
+
 void PlayerNotice::Draw(const int nowMs) {
   const std::vector<std::string>& notices = PlayerNotices();
   if (showing && nowMs - shownSinceMs >= kShowMs) showing = false;
@@ -15,14 +28,5 @@ void PlayerNotice::Draw(const int nowMs) {
     shownSinceMs = nowMs;
   }
   // The title's notice of the save holds the top edge; this one takes the bottom.
-  static const FontDescription kNoticeFont = [] {
-    FontDescription d = NovelFont();
-    d.size = 16;
-    return d;
-  }();
-  const int font = NovelCache().GetFont(kNoticeFont);
-  SetDrawBlendMode(DX_BLENDMODE_ALPHA, 192);
-  DrawBox(0, 572, 800, 600, GetColor(0, 0, 0), TRUE);
-  SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 255);
-  DrawFormatStringToHandle(8, 578, GetColor(255, 224, 96), font, "%s", notices[next - 1].c_str());
+  DrawNoticeStrip(572, "", notices[next - 1].c_str());
 }

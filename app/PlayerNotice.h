@@ -5,6 +5,10 @@
 
 #include <cstddef>
 
+// Draws a notice strip across the screen from top (28 pixels high): lead then text, in the
+// notices' font. Formats in place, so a strip shown every frame builds no string.
+void DrawNoticeStrip(int top, const char* lead, const char* text);
+
 class PlayerNotice {
  public:
   static constexpr int kShowMs = 6000;

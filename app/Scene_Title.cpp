@@ -1,8 +1,7 @@
 #include "app/Scene_Title.h"
 
+#include "app/PlayerNotice.h"
 #include "app/SettingsLayout.h"
-#include "novel/NovelCache.h"
-#include "novel/NovelFont.h"
 #include "platform/Kit.h"
 #include "save/SaveData.h"
 #include "system/Input.h"
@@ -86,15 +85,5 @@ int Scene_Title::Run() {
 
 void Scene_Title::DrawSaveNotice() const {
   // The player keeps playing; this only tells them their unlocks will not outlive the run.
-  static const FontDescription kNoticeFont = [] {
-    FontDescription d = NovelFont();
-    d.size = 16;
-    return d;
-  }();
-  const int font = NovelCache().GetFont(kNoticeFont);
-  SetDrawBlendMode(DX_BLENDMODE_ALPHA, 192);
-  DrawBox(0, 0, 800, 28, GetColor(0, 0, 0), TRUE);
-  SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 255);
-  DrawFormatStringToHandle(8, 6, GetColor(255, 224, 96), font, "%s%s", "進行状況を保存できません: ",
-                           SaveData::WriteFault().c_str());
+  DrawNoticeStrip(0, "進行状況を保存できません: ", SaveData::WriteFault().c_str());
 }

@@ -5,6 +5,13 @@
 
 #include "rules/TableLines.h"
 
+CardSet CardTable::Kinds() const {
+  CardSet kinds;
+  for (int id = 0; id < CardSet::kKinds; ++id)
+    if (const CardRecord* r = Find(id)) kinds.Set(*r);
+  return kinds;
+}
+
 const CardRecord* CardTable::Find(const int id) const {
   const auto it = records.find(id);
   return it == records.end() ? nullptr : &it->second;

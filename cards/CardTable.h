@@ -5,6 +5,7 @@
 #include <string>
 
 #include "rules/CardRecord.h"
+#include "rules/CardSet.h"
 #include "rules/TableLines.h"
 #include "cards/TableLoader.h"
 
@@ -21,6 +22,8 @@ class CardTable : public TableLoader {
   void Begin() { TableLoader::Begin("data/data/cd.csv"); }
   // The record of a card id, or nullptr when the table has none.
   const CardRecord* Find(int id) const;
+  // The sixteen kinds of the supply as the rules play them (a kind the table lacks: id only).
+  CardSet Kinds() const;
   // Every record by id.
   const std::map<int, CardRecord>& Records() const { return records; }
   // The card's Shift-JIS name from the table's tenth field; a table without names (or an

@@ -9,10 +9,11 @@ void Kartova_CardEffect_ResUp::ChooseCard() {
     step = &Kartova_CardEffect_ResUp::Finished;
     return;
   }
+  // The hand's cards the rules let it trade, in hand order.
+  std::vector<int> options;
+  board->model.UpgradeOptions(options);
   std::vector<Kartova_Card*> candidates;
-  for (const auto& card : owner->hand.Entries())
-    if (card->record.type == kCardResource && card->record.id != MatchModel::kBestResource)
-      candidates.push_back(card.get());
+  for (const int index : options) candidates.push_back(owner->hand.At(index));
   const int r = owner->controller->ChooseUpgrade(candidates, 1, &chosen);
   if (r != 0) {
     board->model.ChooseUpgrade(-1);

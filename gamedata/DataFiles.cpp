@@ -17,16 +17,6 @@ namespace {
 // The folder the archive stands for: its members are mounted below it.
 const std::string kArchivedFolder = "data";
 
-bool IsDirectory(const std::string& path) {
-  struct stat info {};
-  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-bool IsRegularFile(const std::string& path) {
-  struct stat info {};
-  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
 // Whether the archive could hold path: relative and below the archived folder.
 bool ArchiveMayHold(const std::string& path) {
   return path.compare(0, kArchivedFolder.size() + 1, kArchivedFolder + "/") == 0;

@@ -7,11 +7,6 @@
 
 namespace gamedata {
 
-namespace {
-
-// The folders below data/ that every copy of the game has: a data/ without them is not ours.
-constexpr const char* kDataMarks[] = {"script", "graphic"};
-
 bool IsDirectory(const std::string& path) {
   struct stat info {};
   return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
@@ -21,6 +16,11 @@ bool IsRegularFile(const std::string& path) {
   struct stat info {};
   return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
+
+namespace {
+
+// The folders below data/ that every copy of the game has: a data/ without them is not ours.
+constexpr const char* kDataMarks[] = {"script", "graphic"};
 
 bool IsDataFolder(const std::string& folder) {
   for (const char* mark : kDataMarks)

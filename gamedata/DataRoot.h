@@ -46,4 +46,8 @@ std::optional<DataRoot> NamedDataRoot(const std::string& folder);
 // The running program's folder, ending in '/'; "" when it cannot be told.
 std::string ProgramFolder();
 
+// Whether path is a folder, or a regular file (links followed).
+bool IsDirectory(const std::string& path);
+bool IsRegularFile(const std::string& path);
+
 }  // namespace gamedata

@@ -15,9 +15,10 @@ int Kartova_Observer_Act::OfferActions() {
     return 0;
   }
   pop.Update();
+  // The hand's cards the rules let it play, in hand order.
+  board->model.ActionOptions(options);
   candidates.clear();
-  for (const auto& card : p->hand.Entries())
-    if (card->record.type == kCardAction) candidates.push_back(card.get());
+  for (const int index : options) candidates.push_back(p->hand.At(index));
   const int r = p->controller->ChooseAction(candidates, 1, &chosen);
   if (r == 0 && chosen != nullptr) {
     pop.Hide();

@@ -22,5 +22,6 @@ class Kartova_Observer_Act : public Kartova_Observer<Kartova_Observer_Act> {
 
   Kartova_Card* chosen = nullptr;  // not owned
   std::vector<Kartova_Card*> candidates;  // rebuilt each frame; kept so that costs no allocation
+  std::vector<int> options;               // the hand indices the rules offer, kept likewise
   Kartova_CardPop pop;             // goes before the queue is cleared
 };

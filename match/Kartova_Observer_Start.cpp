@@ -53,9 +53,7 @@ int Kartova_Observer_Start::CreateSupply() {
 }
 
 int Kartova_Observer_Start::DealStartingDecks() {
-  board->cardSet = CardSet{};
-  for (int id = 0; id < CardSet::kKinds; ++id)
-    if (const CardRecord* r = SystemContext::Instance().cards.Find(id)) board->cardSet.Set(*r);
+  board->cardSet = SystemContext::Instance().cards.Kinds();
   // A match nobody seeded is seeded from the clock, as the shuffle always was.
   const uint32_t seed = board->seed.value_or(static_cast<uint32_t>(GetNowCount()));
   board->seed.reset();

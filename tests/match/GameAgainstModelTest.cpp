@@ -89,9 +89,7 @@ std::string Describe(const Happening& h) {
 
 TEST(GameAgainstModel, EverySeatMixAndLevelShowsTheSameHappeningsCardForCard) {
   testsupport::TableFixture t(Built("cd.csv"), Built("ai.csv"));
-  CardSet cards;
-  for (int id = 0; id < CardSet::kKinds; ++id)
-    if (const CardRecord* r = SystemContext::Instance().cards.Find(id)) cards.Set(*r);
+  const CardSet cards = SystemContext::Instance().cards.Kinds();
   const Seats mixes[] = {{{1, 0}, {2, 0}}, {{3, 1}, {4, 1}}, {{5, 2}, {1, 2}},
                          {{2, 0}, {3, 0}, {4, 0}}, {{5, 1}, {1, 1}, {2, 1}}, {{3, 2}, {4, 2}, {5, 2}},
                          {{1, 0}, {2, 0}, {3, 0}, {4, 0}}, {{5, 1}, {4, 1}, {3, 1}, {2, 1}},

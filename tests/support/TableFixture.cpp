@@ -76,9 +76,7 @@ void TableFixture::SetZone(Kartova_Player& p, const ZoneLayout zone, const std::
 
 void TableFixture::Sync(const Ask ask, const int effectCard) {
   Kartova_Board& b = *board;
-  b.cardSet = CardSet{};
-  for (int id = 0; id < CardSet::kKinds; ++id)
-    if (const CardRecord* r = SystemContext::Instance().cards.Find(id)) b.cardSet.Set(*r);
+  b.cardSet = SystemContext::Instance().cards.Kinds();
   std::ostringstream text;
   text << MatchFile::kHeader << "\nmatch " << b.players.Count() << ' ' << b.players.current << ' ' << b.players.turn << ' '
        << (ask == Ask::kBuy ? 1 : 0) << ' ' << static_cast<int>(ask) << " -1 " << effectCard << "\nrandom 7 11\n";
