@@ -1,8 +1,9 @@
 #include "novel/NovelEngine.h"
 
 #include <algorithm>
+#include <iterator>
 
-#include "novel/ReadLog.h"
+#include "novel/ReadMarks.h"
 #include "novel/TagTable.h"
 #include "platform/FaultReport.h"
 #include "system/Input.h"
@@ -119,7 +120,7 @@ CommandResult NovelEngine::RunCommand(const Command& command) {
       const TagArgs args(command.tokens, tag->attributes);
       if (command.flaw != CommandFlaw::None || args.Fault() != AttributeFault::None) ReportTagFaults(command, tag, &args);
       runningLine = command.line;
-      const CommandResult result = (this->*tag->handler)(args);
+      const CommandResult result = RunTag(tag->op, args);
       runningLine = 0;
       return result;
     }
@@ -210,6 +211,21 @@ void NovelEngine::ApplySettingsBefore() {
     const TagArgs args(c.tokens, tag->attributes);
     // Music is a setting; an effect belongs to its moment.
     if (c.tokens[0] == "sound" && args.Word("knd") == "SE") continue;
-    (this->*tag->handler)(args);
+    RunTag(tag->op, args);
   }
+}
+
+CommandResult NovelEngine::RunTag(const TagOp op, const TagArgs& args) {
+  using Handler = CommandResult (NovelEngine::*)(const TagArgs&);
+  // In the order of TagOp; the tag table names the operation, this table runs it.
+  static constexpr Handler kHandlers[] = {
+      &NovelEngine::TagNewLine, &NovelEngine::TagWait,    &NovelEngine::TagErase,
+      &NovelEngine::TagStop,    &NovelEngine::TagEnd,     &NovelEngine::TagNothing,
+      &NovelEngine::TagImage,   &NovelEngine::TagMessage, &NovelEngine::TagCurrent,
+      &NovelEngine::TagLink,    &NovelEngine::TagEndLink, &NovelEngine::TagJump,
+      &NovelEngine::TagMouseRight, &NovelEngine::TagSound, &NovelEngine::TagFlag,
+      &NovelEngine::TagIf,
+  };
+  static_assert(std::size(kHandlers) == static_cast<size_t>(TagOp::Count), "a handler for each tag operation");
+  return (this->*kHandlers[static_cast<size_t>(op)])(args);
 }

@@ -5,6 +5,7 @@
 // ended.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <span>
@@ -23,6 +24,7 @@
 #include "sound/SoundPlayer.h"
 
 struct TagSpec;
+enum class TagOp : uint8_t;
 
 // Where a Jump left the runner.
 enum class JumpResult {
@@ -85,7 +87,8 @@ class NovelEngine {
   int currentWindow = 0;
 
  private:
-  friend std::span<const TagSpec> AllTags();
+  // The operation that runs a tag of the tag table; what the runner does next.
+  CommandResult RunTag(TagOp op, const TagArgs& args);
 
   // ---- runner (NovelEngine.cpp) ----
   // Jump, asked for by the script command on line of the current file (0: by the host), which

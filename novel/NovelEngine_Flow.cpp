@@ -2,7 +2,7 @@
 #include <string>
 
 #include "novel/NovelEngine.h"
-#include "novel/ReadLog.h"
+#include "novel/ReadMarks.h"
 #include "platform/Kit.h"
 
 CommandResult NovelEngine::TagFlag(const TagArgs& args) {

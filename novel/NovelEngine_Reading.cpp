@@ -1,7 +1,7 @@
 // The engine's message history, skipping and the marks of read text.
 #include "novel/NovelCache.h"
 #include "novel/NovelEngine.h"
-#include "novel/ReadLog.h"
+#include "novel/ReadMarks.h"
 #include "platform/Kit.h"
 #include "system/InputEdges.h"
 #include "system/SystemContext.h"

@@ -10,7 +10,6 @@
 #include "platform/Kit.h"
 #include "platform/FaultReport.h"
 #include "save/PlayerFile.h"
-#include "system/SystemContext.h"
 
 namespace {
 
@@ -81,10 +80,4 @@ bool ReadLog::Save() {
     }
   }
   return ok;
-}
-
-ReadLog& ReadMarks() {
-  std::unique_ptr<ReadLog>& marks = SystemContext::Instance().readMarks;
-  if (marks == nullptr) marks = std::make_unique<ReadLog>(UserDataDir());
-  return *marks;
 }

@@ -39,5 +39,3 @@ class ReadLog {
   std::map<std::string, Marks> scripts;
 };
 
-// The one log of the game, in the player's data folder; created on first use.
-ReadLog& ReadMarks();

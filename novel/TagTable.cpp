@@ -2,8 +2,6 @@
 
 #include <iterator>
 
-#include "novel/NovelEngine.h"
-
 namespace {
 
 using K = AttributeKind;
@@ -22,27 +20,26 @@ constexpr AttributeSpec kFlag[] = {{"target", K::Word, ""}, {"val", K::Number, "
 }  // namespace
 
 std::span<const TagSpec> AllTags() {
-  // Defined here, a friend of the engine, so the table may name its private handlers.
-  using E = NovelEngine;
+  using O = TagOp;
   static constexpr TagSpec kTags[] = {
-      {"r", {}, &E::TagNewLine},
-      {"l", {}, &E::TagWait},
-      {"p", {}, &E::TagWait},
-      {"er", {}, &E::TagErase},
-      {"s", {}, &E::TagStop},
-      {"end", {}, &E::TagEnd},
-      {"hidemessage", {}, &E::TagNothing},
-      {"image", kImage, &E::TagImage},
-      {"message", kWindow, &E::TagMessage},
-      {"current", kWindow, &E::TagCurrent},
-      {"link", kTarget, &E::TagLink},
-      {"endlink", {}, &E::TagEndLink},
-      {"jump", kTarget, &E::TagJump},
-      {"mouse_right", kMouseRight, &E::TagMouseRight},
-      {"sound", kSound, &E::TagSound},
-      {"flag", kFlag, &E::TagFlag},
-      {"if", kFlag, &E::TagIf},
-      {"endif", {}, &E::TagNothing},
+      {"r", {}, O::NewLine},
+      {"l", {}, O::Wait},
+      {"p", {}, O::Wait},
+      {"er", {}, O::Erase},
+      {"s", {}, O::Stop},
+      {"end", {}, O::End},
+      {"hidemessage", {}, O::Nothing},
+      {"image", kImage, O::Image},
+      {"message", kWindow, O::Message},
+      {"current", kWindow, O::Current},
+      {"link", kTarget, O::Link},
+      {"endlink", {}, O::EndLink},
+      {"jump", kTarget, O::Jump},
+      {"mouse_right", kMouseRight, O::MouseRight},
+      {"sound", kSound, O::Sound},
+      {"flag", kFlag, O::Flag},
+      {"if", kFlag, O::If},
+      {"endif", {}, O::Nothing},
   };
   // The table is keyed by name and FindTag takes the first row: a second row of a name would
   // never run.

@@ -13,7 +13,11 @@ constexpr int kEffectVolume = 255;
 
 }  // namespace
 
-SoundPlayer::SoundPlayer() { SystemContext::Instance().soundPlayers.push_back(this); }
+SoundPlayer::SoundPlayer() {
+  SystemContext& context = SystemContext::Instance();
+  context.updateSoundPlayer = [](SoundPlayer& player) { player.Update(); };
+  context.soundPlayers.push_back(this);
+}
 
 SoundPlayer::~SoundPlayer() {
   StopSoundMem(currentMusic);

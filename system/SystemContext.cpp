@@ -1,7 +1,6 @@
 #include "system/SystemContext.h"
 
 #include "platform/Kit.h"
-#include "sound/SoundPlayer.h"
 
 namespace {
 
@@ -43,7 +42,7 @@ int SystemContext::Update() {
   keyPresses.Update(down, clock.nowMs);
   // A player may be destroyed by another's update only through its owner, never here; indexing
   // keeps the walk valid even so.
-  for (size_t i = 0; i < soundPlayers.size(); ++i) soundPlayers[i]->Update();
+  for (size_t i = 0; i < soundPlayers.size(); ++i) updateSoundPlayer(*soundPlayers[i]);
   return 0;
 }
 

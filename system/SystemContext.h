@@ -50,6 +50,9 @@ class SystemContext {
   AiTable ai;
   // Live players in creation order; not owned: each adds itself when made and leaves when destroyed.
   std::vector<SoundPlayer*> soundPlayers;
+  // Runs one live player's frame. The players are built on the context, a floor above it, so
+  // the first one made fills this in; until then the list is empty.
+  void (*updateSoundPlayer)(SoundPlayer& player) = nullptr;
   ScriptStore scripts;
   // The player's settings, read before the window opens.
   Settings settings;

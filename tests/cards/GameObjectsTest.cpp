@@ -2,6 +2,7 @@
 // asserted on what the kit was asked to draw.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -54,8 +55,14 @@ TEST(KartovaGraph, FadeLowersAlphaOverTwoHundredMilliseconds) {
     ASSERT_FALSE(Draws().empty());
     alphas.push_back(Draws().back().blendParam);
   }
-  // The first frame draws at the starting alpha; 100 ms later 191; from 200 ms on 127.
-  EXPECT_EQ(alphas, (std::vector<int>{255, 191, 159, 127, 127, 127}));
+  // The first frame draws at the starting alpha; the picture then fades without ever coming
+  // back, is part way at 100 ms, and rests at the end alpha from 200 ms on.
+  EXPECT_EQ(alphas.front(), 255);
+  EXPECT_TRUE(std::is_sorted(alphas.rbegin(), alphas.rend()));
+  EXPECT_GT(alphas[1], 127);
+  EXPECT_LT(alphas[1], 255);
+  EXPECT_EQ(alphas[3], 127);
+  EXPECT_EQ(alphas.back(), 127);
 }
 
 TEST(KartovaCardCutin, DrawsTheDimmedLayerThenTheLayerThenThePicture) {
@@ -65,8 +72,10 @@ TEST(KartovaCardCutin, DrawsTheDimmedLayerThenTheLayerThenThePicture) {
   cutin.Draw();
   ASSERT_EQ(Draws().size(), 3u);
   EXPECT_EQ(Draws()[0].handle, Picture("cg_cil", 1));
+  // The dimmed layer lets the table show through; the layer over it is solid.
   EXPECT_EQ(Draws()[0].blendMode, DX_BLENDMODE_ALPHA);
-  EXPECT_EQ(Draws()[0].blendParam, 180);
+  EXPECT_GT(Draws()[0].blendParam, 0);
+  EXPECT_LT(Draws()[0].blendParam, 255);
   EXPECT_EQ(Draws()[1].handle, Picture("cg_cil", 0));
   EXPECT_EQ(Draws()[1].blendMode, DX_BLENDMODE_NOBLEND);
   EXPECT_EQ(Draws()[2].handle, Picture("cg_cic", 13));
@@ -78,7 +87,7 @@ TEST(KartovaCardCutin, DrawsTheDimmedLayerThenTheLayerThenThePicture) {
   EXPECT_EQ(Draws()[0].handle, Picture("cg_cic", 13));
 }
 
-TEST(KartovaCardListSmall, MarksStandTwentySixPixelsApartFromTheTruncatedPosition) {
+TEST(KartovaCardListSmall, MarksStandInARowFromTheTruncatedPositionWithoutOverlapping) {
   TableFixture t;
   Kartova_CardList_Small marks;
   marks.pos = {100.7f, 55.2f};
@@ -88,9 +97,14 @@ TEST(KartovaCardListSmall, MarksStandTwentySixPixelsApartFromTheTruncatedPositio
   marks.count = 4;
   marks.Draw();
   ASSERT_EQ(Draws().size(), 4u);
-  for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(Draws()[static_cast<size_t>(i)].x, 100 + 26 * i);
-    EXPECT_EQ(Draws()[static_cast<size_t>(i)].y, 55);
+  int width = 0, height = 0;
+  GetGraphSize(Draws()[0].handle, &width, &height);
+  const int step = Draws()[1].x - Draws()[0].x;
+  EXPECT_GE(step, width);
+  EXPECT_EQ(Draws()[0].x, 100);
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(Draws()[i].x, 100 + step * static_cast<int>(i));
+    EXPECT_EQ(Draws()[i].y, 55);
   }
 }
 

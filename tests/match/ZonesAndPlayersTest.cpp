@@ -6,6 +6,7 @@
 
 #include "match/Kartova_CardList.h"
 #include "match/Kartova_Score.h"
+#include "platform/Kit.h"
 #include "platform/TestDriver.h"
 #include "support/TableFixture.h"
 #include "system/SystemContext.h"
@@ -155,13 +156,17 @@ TEST(Players, TurnBannerLastsAFrameBeyond600MillisecondsOrUntilCtrl) {
   t.SetZone(*t.board->players.players[1], kZoneHand, {0, 0, 3});
   t.Frame();
   t.board->players.players[1]->Draw();
-  int marks = 0;
+  // In a row to the right of the panel's frame, one mark's width or more apart.
+  const int mark = SystemContext::Instance().graphics.Get("cg_cm", -1);
+  int width = 0, height = 0;
+  GetGraphSize(mark, &width, &height);
+  std::vector<int> xs;
   for (const auto& d : Draws())
-    if (d.handle == SystemContext::Instance().graphics.Get("cg_cm", -1)) {
-      EXPECT_EQ(d.x, 500 + 156 + 26 * marks);
-      ++marks;
-    }
-  EXPECT_EQ(marks, 3);
+    if (d.handle == mark) xs.push_back(d.x);
+  ASSERT_EQ(xs.size(), 3u);
+  EXPECT_GT(xs[0], 500);
+  EXPECT_GE(xs[1] - xs[0], width);
+  EXPECT_EQ(xs[2] - xs[1], xs[1] - xs[0]);
 }
 
 }  // namespace

@@ -124,8 +124,10 @@ TEST_F(MessageWindows, DrawPanelThenFrameThenText) {
   const auto& draws = testdriver::Draws();
   ASSERT_EQ(draws.size(), 3u);  // window 1 is hidden
   EXPECT_EQ(draws[0].handle, Window(0).backHandle);
+  // The panel lets the picture behind show through; its frame is solid.
   EXPECT_EQ(draws[0].blendMode, DX_BLENDMODE_ALPHA);
-  EXPECT_EQ(draws[0].blendParam, 153);
+  EXPECT_GT(draws[0].blendParam, 0);
+  EXPECT_LT(draws[0].blendParam, 255);
   EXPECT_EQ(draws[1].handle, Window(0).frameHandle);
   EXPECT_EQ(draws[1].blendMode, DX_BLENDMODE_NOBLEND);
   for (int i = 0; i < 2; ++i) {

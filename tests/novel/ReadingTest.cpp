@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "novel/NovelFixture.h"
-#include "novel/ReadLog.h"
+#include "novel/ReadMarks.h"
 #include "platform/Kit.h"
 #include "support/StoryInput.h"
 #include "system/Input.h"
