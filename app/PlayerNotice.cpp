@@ -13,9 +13,9 @@ void DrawNoticeStrip(const int top, const char* const lead, const char* const te
   }();
   const int font = NovelCache().GetFont(kNoticeFont);
   SetDrawBlendMode(DX_BLENDMODE_ALPHA, 192);
-  DrawBox(0, top, 800, top + 28, GetColor(0, 0, 0), TRUE);
+  DrawBox(0, top, 800, top + kNoticeStripHeight, GetColor(0, 0, 0), TRUE);
   SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 255);
-  DrawFormatStringToHandle(8, top + 6, GetColor(255, 224, 96), font, "%s%s", lead, text);
+  DrawFormatStringToHandle(8, top + 2, GetColor(255, 224, 96), font, "%s%s", lead, text);
 }
 
 void PlayerNotice::Draw(const int nowMs) {
@@ -27,6 +27,7 @@ void PlayerNotice::Draw(const int nowMs) {
     showing = true;
     shownSinceMs = nowMs;
   }
-  // The title's notice of the save holds the top edge; this one takes the bottom.
-  DrawNoticeStrip(572, "", notices[next - 1].c_str());
+  // The title's notice of the save holds the top edge; this one takes the bottom, below the
+  // title's last button and the summary's choices.
+  DrawNoticeStrip(600 - kNoticeStripHeight, "", notices[next - 1].c_str());
 }

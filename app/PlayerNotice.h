@@ -5,8 +5,12 @@
 
 #include <cstddef>
 
-// Draws a notice strip across the screen from top (28 pixels high): lead then text, in the
-// notices' font. Formats in place, so a strip shown every frame builds no string.
+// A strip's height: one line of the notices' 16-pixel font, slim enough to pass under the
+// buttons along the screen's edges.
+inline constexpr int kNoticeStripHeight = 20;
+
+// Draws a notice strip across the screen from top (kNoticeStripHeight high): lead then text, in
+// the notices' font. Formats in place, so a strip shown every frame builds no string.
 void DrawNoticeStrip(int top, const char* lead, const char* text);
 
 class PlayerNotice {
