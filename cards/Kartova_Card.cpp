@@ -28,7 +28,18 @@ std::unique_ptr<Kartova_Card> Kartova_Card::Clone() const {
 
 int Kartova_Card::Draw() {
   const int drawn = Kartova_Graph::Draw();
-  if (drawn != 0 || !dimmed || !visible) return drawn;
+  if (drawn != 0 || !visible) return drawn;
+  if (highlighted) {
+    // A frame three pixels wide, pulsing, so the choosable cards stand out from the rest of the
+    // hand without hiding their faces.
+    const int x1 = static_cast<int>(pos.x), y1 = static_cast<int>(pos.y);
+    const int x2 = static_cast<int>(pos.x + size.x), y2 = static_cast<int>(pos.y + size.y);
+    const int pulse = 150 + (NowMs() / 4) % 210;
+    SetDrawBlendMode(DX_BLENDMODE_ALPHA, pulse > 255 ? 510 - pulse : pulse);
+    for (int i = 0; i < 3; ++i) DrawBox(x1 - i, y1 - i, x2 + i, y2 + i, GetColor(255, 214, 90), FALSE);
+    SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+  }
+  if (!dimmed) return drawn;
   SetDrawBlendMode(DX_BLENDMODE_ALPHA, kDimAlpha);
   DrawBox(static_cast<int>(pos.x), static_cast<int>(pos.y), static_cast<int>(pos.x + size.x),
           static_cast<int>(pos.y + size.y), GetColor(0, 0, 0), TRUE);

@@ -62,6 +62,16 @@ void Kartova_Player::LayoutCompact() {
   handIcons.pos = {position.x + 156, position.y + 105};
   vpScore.pos = {position.x + 231, position.y + 14};
   cardCountScore.pos = {position.x + 231, position.y + 55};
+  pendingLabel.anchor = {position.x + 264, position.y + 16};
+}
+
+void Kartova_Player::ShowPendingPoints(const int points) {
+  if (points == pendingPoints) return;
+  pendingPoints = points;
+  // Built only when the figure changes, so an idle frame makes no text.
+  pendingLabel.SetText(points > 0 ? "＋" + std::to_string(points) : std::string());
+  pendingLabel.colour = GetColor(255, 226, 120);
+  pendingLabel.plateAlpha = 190;
 }
 
 void Kartova_Player::ShowCounters(const SeatCounters& c) {
@@ -80,6 +90,7 @@ Kartova_CardList& Kartova_Player::Zone(const ZoneLayout layout) {
 int Kartova_Player::Draw() {
   frame.Draw();
   vpScore.Draw();
+  pendingLabel.Draw();
   cardCountScore.Draw();
   if (showDetail) {
     detailPanel.Draw();
