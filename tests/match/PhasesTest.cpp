@@ -313,7 +313,7 @@ TEST_F(TurnTest, TheEndPhaseDrawsTheNextHandAndWrapsTheTurn) {
   EXPECT_EQ(end.NextScene(), PhaseId::Act);
 }
 
-TEST_F(TurnTest, TheResultHoldsTwoSecondsOrUntilAConfirm) {
+TEST_F(TurnTest, ALossHoldsTwoSecondsAWinUntilAConfirm) {
   testdriver::SetKey(testsupport::kLeftCtrl, false);
   t.board->players.current = 1;  // a computer won
   {
@@ -345,6 +345,13 @@ TEST_F(TurnTest, TheResultHoldsTwoSecondsOrUntilAConfirm) {
   t.Frame();
   win.Update();
   EXPECT_TRUE(t.board->humanWon);
+  // The player's win stays, however long, with the hint, until a click.
+  for (int i = 0; i < 100; ++i) {
+    t.Frame(100);
+    EXPECT_EQ(win.Update(), 0);
+  }
+  EXPECT_NE(win.resultPicture, nullptr);
+  EXPECT_TRUE(win.nextHint.Showing());
   // Enter pressed and held: the press removes the picture, the phase ends when the key repeats.
   testdriver::SetKey(testsupport::kEnter, true);
   t.Frame();
