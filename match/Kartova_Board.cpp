@@ -81,6 +81,7 @@ void Kartova_Board::DrawRivalBanner() {
       label->align = Kartova_Label::Align::Centre;
     }
     noClickLabel.colour = GetColor(200, 200, 200);
+    rivalTurnLabel.colour = CharacterColour(p->characterId);
   }
   bannerShade.pos = phaseBanner.pos;
   bannerShade.size = phaseBanner.size;

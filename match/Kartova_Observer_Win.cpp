@@ -37,6 +37,7 @@ int Kartova_Observer_Win::ShowResult() {
     winnerLabel.SetText(std::string(CharacterName(w->characterId)) + "の勝ち");
     winnerLabel.align = Kartova_Label::Align::Centre;
     winnerLabel.anchor = {400, 380};
+    winnerLabel.colour = CharacterColour(w->characterId);
     board->AddOverlay(&winnerLabel);
   }
   StopSoundMem(board->sound.CurrentMusic());

@@ -40,6 +40,7 @@ void Kartova_Player::SetupPictures(const int characterId) {
   detailPanel.pos = {0, 492};
   handLabel.SetText(std::string(CharacterName(characterId)) + "の手札");
   handLabel.anchor = {186, 476};
+  handLabel.colour = CharacterColour(characterId);
   turnBanner.pos = {110, 370};
   const std::pair<Kartova_Score*, const int*> scores[] = {{&vpScore, &victoryPoints},
                                                           {&cardCountScore, &cardCount},
