@@ -29,6 +29,10 @@ void Kartova_Player::SetController(const int characterId, const int level) {
     controller = std::make_unique<Kartova_AI_CPU>(characterId, level, seed);
     isHuman = false;
   }
+  // A rival's panel says how strong it plays.
+  levelLabel.SetText(isHuman ? std::string() : LevelName(level));
+  levelLabel.colour = GetColor(246, 238, 218);
+  levelLabel.plateAlpha = 200;
   SetupPictures(characterId);
 }
 
@@ -41,6 +45,11 @@ void Kartova_Player::SetupPictures(const int characterId) {
   handLabel.SetText(std::string(CharacterName(characterId)) + "の手札");
   handLabel.anchor = {186, 476};
   handLabel.colour = CharacterColour(characterId);
+  playAreaHint.SetText("使った札・買った札");
+  playAreaHint.align = Kartova_Label::Align::Centre;
+  playAreaHint.anchor = {335, 425};
+  playAreaHint.plateAlpha = 0;
+  playAreaHint.colour = GetColor(170, 160, 136);
   turnBanner.pos = {110, 370};
   const std::pair<Kartova_Score*, const int*> scores[] = {{&vpScore, &victoryPoints},
                                                           {&cardCountScore, &cardCount},
@@ -64,6 +73,7 @@ void Kartova_Player::LayoutCompact() {
   vpScore.pos = {position.x + 231, position.y + 14};
   cardCountScore.pos = {position.x + 231, position.y + 55};
   pendingLabel.anchor = {position.x + 264, position.y + 16};
+  levelLabel.anchor = {position.x + 10, position.y + 10};
 }
 
 void Kartova_Player::ShowPendingPoints(const int points) {
@@ -90,6 +100,7 @@ Kartova_CardList& Kartova_Player::Zone(const ZoneLayout layout) {
 
 int Kartova_Player::Draw() {
   frame.Draw();
+  levelLabel.Draw();
   vpScore.Draw();
   pendingLabel.Draw();
   cardCountScore.Draw();
@@ -102,6 +113,7 @@ int Kartova_Player::Draw() {
   if (showZones) {
     deck.Draw();
     hand.Draw();
+    if (playArea.Empty()) playAreaHint.Draw();
     playArea.Draw();
     discard.Draw();
     // A rival's hand, or the player's own hand being obstructed, is named so it is not taken

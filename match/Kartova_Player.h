@@ -48,7 +48,9 @@ class Kartova_Player : public Kartova_ObjBase {
   Kartova_Score buysScore;
   Kartova_CardList_Small handIcons;
   Kartova_Label handLabel{16};
-  Kartova_Label pendingLabel{14};  // "＋6" beside the points while bought points wait to be counted
+  Kartova_Label pendingLabel{14};
+  Kartova_Label levelLabel{12};
+  Kartova_Label playAreaHint{12};  // names the play area while it is empty  // a rival's level on its panel; empty for the player  // "＋6" beside the points while bought points wait to be counted
   int pendingPoints = 0;  // whose hand the hand row shows, when it is not the player's own turn
   bool showDetail = false;
   bool showZones = false;
