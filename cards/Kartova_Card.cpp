@@ -1,6 +1,7 @@
 #include "cards/Kartova_Card.h"
 
 #include "platform/Kit.h"
+#include "system/Input.h"
 #include "system/SystemContext.h"
 
 namespace {
