@@ -71,9 +71,14 @@ void Album_Screen::DrawPage() const {
   for (const LockedSlot& slot : locked)
     DrawFormatStringToHandle(slot.ownerX, static_cast<int>(slot.pos.y + 112), GetColor(226, 214, 190), small, "%s",
                              slot.owner.c_str());
-  for (const LockedSlot& slot : titles)
-    DrawFormatStringToHandle(slot.ownerX, static_cast<int>(slot.pos.y + 154), GetColor(246, 238, 218), small, "%s",
-                             slot.owner.c_str());
+  // An unlocked slot says the same, where a locked one does, on a plate over the picture.
+  for (const LockedSlot& slot : titles) {
+    const int x = static_cast<int>(slot.pos.x), y = static_cast<int>(slot.pos.y);
+    SetDrawBlendMode(DX_BLENDMODE_ALPHA, 170);
+    DrawBox(x, y + 106, x + kSlotWidth, y + 134, GetColor(16, 10, 14), TRUE);
+    SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+    DrawFormatStringToHandle(slot.ownerX, y + 112, GetColor(246, 238, 218), small, "%s", slot.owner.c_str());
+  }
   // A reward won since the last visit: a gold tag on the thumbnail's corner.
   for (const auto& e : entries) {
     if (!e->isNew) continue;
