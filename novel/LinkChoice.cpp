@@ -64,12 +64,13 @@ void LinkChoice::Draw() const {
     if (a.line == drawn) continue;
     drawn = a.line;
     const Bar b = BarOf(a);
-    // A light gold wash, at most half strong so the text under it stays readable, and a
-    // steady gold edge that says where the bar ends.
-    SetDrawBlendMode(DX_BLENDMODE_ALPHA, highlightAlpha / 2);
-    DrawBox(b.left, b.top, b.right, b.bottom, static_cast<unsigned int>(colour), TRUE);
-    SetDrawBlendMode(DX_BLENDMODE_ALPHA, 220);
-    DrawBox(b.left, b.top, b.right, b.bottom, static_cast<unsigned int>(colour), FALSE);
+    // A deep amber wash, dark enough for the light text on it to stay readable, breathing with
+    // the highlight, and a steady two-pixel gold edge that says where the bar ends.
+    SetDrawBlendMode(DX_BLENDMODE_ALPHA, 80 + highlightAlpha / 2);
+    DrawBox(b.left, b.top, b.right, b.bottom, GetColor(110, 72, 18), TRUE);
+    SetDrawBlendMode(DX_BLENDMODE_ALPHA, 230);
+    for (int i = 0; i < 2; ++i)
+      DrawBox(b.left + i, b.top + i, b.right - i, b.bottom - i, static_cast<unsigned int>(colour), FALSE);
     SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
   }
 }

@@ -31,23 +31,23 @@ TEST_F(NovelLinks, HoverHighlightsOnlyTheChoiceAndSoundsOnceOnArrival) {
   testdriver::ClearSounds();
   ASSERT_TRUE(Highlighted(35, 430));
   const auto boxes = BoxDraws();
-  ASSERT_EQ(boxes.size(), 2u);  // the line's bar: a wash and its edge
+  ASSERT_EQ(boxes.size(), 3u);  // the line's bar: a wash and its two-pixel edge
   EXPECT_EQ(boxes[0].x, 20);
   EXPECT_EQ(boxes[0].y, 411);
   EXPECT_GT(boxes[0].x2, 110);  // past the text, the width of the line
   EXPECT_EQ(boxes[0].y2, 443);
   EXPECT_TRUE(boxes[0].fill);
   EXPECT_FALSE(boxes[1].fill);
-  EXPECT_EQ(boxes[0].blendParam, 87 / 2);  // where the pulse starts
+  EXPECT_EQ(boxes[0].blendParam, 80 + 87 / 2);  // where the pulse starts
   const int hoverStart = NowMs();
   Frames(49);
   const int t = NowMs() - hoverStart;
   EXPECT_EQ(BoxDraws().at(0).blendParam,
-            static_cast<int>((std::sin(t * 0.0012566 * 1.5 - 3.1415 / 6) + 1) * 75 + 50) / 2);
+            80 + static_cast<int>((std::sin(t * 0.0012566 * 1.5 - 3.1415 / 6) + 1) * 75 + 50) / 2);
   EXPECT_TRUE(Highlighted(95, 430));   // along the same choice
   EXPECT_TRUE(Highlighted(boxes[0].x2 - 5, 430));  // on its bar, right of its text
   EXPECT_TRUE(Highlighted(35, 460));   // straight onto the other one
-  EXPECT_EQ(BoxDraws().size(), 2u);
+  EXPECT_EQ(BoxDraws().size(), 3u);
   EXPECT_EQ(BoxDraws()[0].y, 444);
   Frame();
   EXPECT_EQ(EffectPlays("select"), 1);
@@ -91,7 +91,7 @@ TEST_F(NovelLinks, WrappedChoiceIsHitOnBothLines) {
   Start(CrLf({"[link target=w]" + text + "[endlink]", "[s]", "*w", "[flag target=chose val=1]", "[s]"}));
   Frames(5);
   EXPECT_TRUE(Highlighted(35, 460));
-  EXPECT_EQ(BoxDraws().size(), 4u);  // a bar on each of its two lines
+  EXPECT_EQ(BoxDraws().size(), 6u);  // a bar on each of its two lines
   Click(35, 460);
   Frame();
   EXPECT_EQ(Flag("chose"), 1);
