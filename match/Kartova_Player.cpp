@@ -72,7 +72,7 @@ void Kartova_Player::LayoutCompact() {
   handIcons.pos = {position.x + 156, position.y + 105};
   vpScore.pos = {position.x + 231, position.y + 14};
   cardCountScore.pos = {position.x + 231, position.y + 55};
-  pendingLabel.anchor = {position.x + 264, position.y + 16};
+  pendingLabel.anchor = {position.x + 272, position.y + 16};  // clear of the digit tiles
   levelLabel.anchor = {position.x + 10, position.y + 10};
 }
 
