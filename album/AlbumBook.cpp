@@ -6,13 +6,13 @@
 
 Album_Screen* AlbumBook::Gallery(const int n) {
   auto& page = galleryPages[n];
-  if (page == nullptr) page = BuildGalleryPage(n, seen);
+  if (page == nullptr) page = BuildGalleryPage(n, seenAtOpen);
   return page.get();
 }
 
 Album_Screen* AlbumBook::Replay(const int n) {
   auto& page = replayPages[n];
-  if (page == nullptr) page = BuildReplayPage(n, seen);
+  if (page == nullptr) page = BuildReplayPage(n, seenAtOpen);
   return page.get();
 }
 
@@ -20,6 +20,7 @@ void AlbumBook::Open() {
   SystemContext::Instance().sounds.LoadBGM("Corvanne");  // the replays play it
   if (seenPath.empty()) seenPath = AlbumSeen::DefaultPath();
   seen.Load(seenPath);
+  seenAtOpen = seen;
   Show(Gallery(PageOfFlag(AlbumSeen::NewestUnseen(seen, SaveData::Flags()))));
 }
 

@@ -25,7 +25,8 @@ class AlbumBook {
   Album_Screen* current = nullptr;  // one of the pages above
   bool hoverSoundPlayed = true;
   SoundPlayer sound;
-  AlbumSeen seen;  // read at Open; a page shown marks its rewards seen
+  AlbumSeen seen;         // a page shown marks its rewards seen, kept for the next visit
+  AlbumSeen seenAtOpen;   // as read at Open: the NEW tags of every page of this visit
   std::string seenPath;
 
  private:

@@ -102,6 +102,7 @@ TEST_F(AlbumTest, OpensOnTheNewestRewardTaggedNewUntilShown) {
   EXPECT_EQ(Page()->IsReplay(), 1);
   ASSERT_EQ(Page()->entries.size(), 1u);
   EXPECT_EQ(Page()->entries[0]->text, "Tova");
+  EXPECT_TRUE(Page()->entries[0]->isNew);  // NEW on both pages for this whole visit
   // The next visit: flag 6 was shown, flag 1 not yet.
   AlbumBook again;
   again.Open();
