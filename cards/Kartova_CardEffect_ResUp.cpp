@@ -59,11 +59,11 @@ void Kartova_CardEffect_ResUp::Ask(const std::vector<Kartova_Card*>& candidates)
   if (asking) return;
   asking = true;
   for (Kartova_Card* const card : candidates) card->highlighted = true;
-  prompt.SetText("錬金釜：変えるしずくを1枚クリック　（変えないときは左下の表示）");
+  prompt.SetText("錬金釜：変えるしずくをクリック（変えないなら左下）");
   prompt.align = Kartova_Label::Align::Centre;
   prompt.colour = GetColor(255, 236, 170);
   prompt.plateAlpha = 200;
-  prompt.anchor = {400, 446};
+  prompt.anchor = {300, 342};  // above the play area, clear of the players' column
   board->AddOverlay(&prompt);
 }
 

@@ -13,7 +13,7 @@ class Kartova_CardEffect_ResUp : public Kartova_CardEffect<Kartova_CardEffect_Re
 
   Kartova_Card* chosen = nullptr;  // not owned
   // While the player chooses: what the table waits for, above the hand.
-  Kartova_Label prompt{18};
+  Kartova_Label prompt{16};
 
  private:
   void ChooseCard();
