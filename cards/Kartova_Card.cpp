@@ -31,13 +31,14 @@ int Kartova_Card::Draw() {
   const int drawn = Kartova_Graph::Draw();
   if (drawn != 0 || !visible) return drawn;
   if (highlighted) {
-    // A frame three pixels wide, pulsing, so the choosable cards stand out from the rest of the
-    // hand without hiding their faces.
+    // A pale gold frame four pixels wide, pulsing, outlined dark so it stands out even round
+    // the gold-edged resource cards, without hiding their faces.
     const int x1 = static_cast<int>(pos.x), y1 = static_cast<int>(pos.y);
     const int x2 = static_cast<int>(pos.x + size.x), y2 = static_cast<int>(pos.y + size.y);
     const int pulse = 150 + (NowMs() / 4) % 210;
+    DrawBox(x1 - 5, y1 - 5, x2 + 5, y2 + 5, GetColor(40, 22, 6), FALSE);
     SetDrawBlendMode(DX_BLENDMODE_ALPHA, pulse > 255 ? 510 - pulse : pulse);
-    for (int i = 0; i < 3; ++i) DrawBox(x1 - i, y1 - i, x2 + i, y2 + i, GetColor(255, 214, 90), FALSE);
+    for (int i = 1; i <= 4; ++i) DrawBox(x1 - i, y1 - i, x2 + i, y2 + i, GetColor(255, 246, 190), FALSE);
     SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
   }
   if (!dimmed) return drawn;
