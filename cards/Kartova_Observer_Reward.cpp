@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr const char* kRewardScript = "data/script/reward.txt";
+constexpr const char* kRewardScript = Kartova_Observer_Reward::kScript;
 // Where the reward script offers a rematch, a new selection or the title after a win's scene.
-constexpr const char* kAfterWin = "afterwin";
+constexpr const char* kAfterWin = Kartova_Observer_Reward::kAfterWinLabel;
 // The flag that tells the script a character took part, by characterId 1 to 5.
 constexpr const char* kOpponentFlags[] = {"Tavo", "Orla", "Kesh", "Lune", "Ivro"};
 

@@ -12,6 +12,10 @@
 
 class Kartova_Observer_Reward : public PhaseBase {
  public:
+  // The script the phase plays, and the label it starts at once a win's scene has ended.
+  static constexpr const char* kScript = "data/script/reward.txt";
+  static constexpr const char* kAfterWinLabel = "afterwin";
+
   explicit Kartova_Observer_Reward(Kartova_Board* board) : board(board) {}
   // Takes the script off the board's overlays if it is still there.
   ~Kartova_Observer_Reward() override;
