@@ -64,10 +64,11 @@ void LinkChoice::Draw() const {
     if (a.line == drawn) continue;
     drawn = a.line;
     const Bar b = BarOf(a);
-    // A deep amber wash, dark enough for the light text on it to stay readable, breathing with
-    // the highlight, and a steady two-pixel gold edge that says where the bar ends.
-    SetDrawBlendMode(DX_BLENDMODE_ALPHA, 80 + highlightAlpha / 2);
-    DrawBox(b.left, b.top, b.right, b.bottom, GetColor(110, 72, 18), TRUE);
+    // The wash lies over the text: a light gold, thin enough (at most about a third) for the text
+    // to read through it, breathing with the highlight; a steady two-pixel gold edge says where
+    // the bar ends.
+    SetDrawBlendMode(DX_BLENDMODE_ALPHA, 40 + highlightAlpha / 4);
+    DrawBox(b.left, b.top, b.right, b.bottom, GetColor(214, 160, 60), TRUE);
     SetDrawBlendMode(DX_BLENDMODE_ALPHA, 230);
     for (int i = 0; i < 2; ++i)
       DrawBox(b.left + i, b.top + i, b.right - i, b.bottom - i, static_cast<unsigned int>(colour), FALSE);

@@ -38,12 +38,12 @@ TEST_F(NovelLinks, HoverHighlightsOnlyTheChoiceAndSoundsOnceOnArrival) {
   EXPECT_EQ(boxes[0].y2, 443);
   EXPECT_TRUE(boxes[0].fill);
   EXPECT_FALSE(boxes[1].fill);
-  EXPECT_EQ(boxes[0].blendParam, 80 + 87 / 2);  // where the pulse starts
+  EXPECT_EQ(boxes[0].blendParam, 40 + 87 / 4);  // where the pulse starts
   const int hoverStart = NowMs();
   Frames(49);
   const int t = NowMs() - hoverStart;
   EXPECT_EQ(BoxDraws().at(0).blendParam,
-            80 + static_cast<int>((std::sin(t * 0.0012566 * 1.5 - 3.1415 / 6) + 1) * 75 + 50) / 2);
+            40 + static_cast<int>((std::sin(t * 0.0012566 * 1.5 - 3.1415 / 6) + 1) * 75 + 50) / 4);
   EXPECT_TRUE(Highlighted(95, 430));   // along the same choice
   EXPECT_TRUE(Highlighted(boxes[0].x2 - 5, 430));  // on its bar, right of its text
   EXPECT_TRUE(Highlighted(35, 460));   // straight onto the other one
