@@ -1,23 +1,36 @@
 #include "album/AlbumBook.h"
 
 #include "album/AlbumPages.h"
+#include "save/SaveData.h"
 #include "system/SystemContext.h"
 
 Album_Screen* AlbumBook::Gallery(const int n) {
   auto& page = galleryPages[n];
-  if (page == nullptr) page = BuildGalleryPage(n);
+  if (page == nullptr) page = BuildGalleryPage(n, seenAtOpen);
   return page.get();
 }
 
 Album_Screen* AlbumBook::Replay(const int n) {
   auto& page = replayPages[n];
-  if (page == nullptr) page = BuildReplayPage(n);
+  if (page == nullptr) page = BuildReplayPage(n, seenAtOpen);
   return page.get();
 }
 
 void AlbumBook::Open() {
   SystemContext::Instance().sounds.LoadBGM("Corvanne");  // the replays play it
-  current = Gallery(1);
+  if (seenPath.empty()) seenPath = AlbumSeen::DefaultPath();
+  seen.Load(seenPath);
+  seenAtOpen = seen;
+  Show(Gallery(PageOfFlag(AlbumSeen::NewestUnseen(seen, SaveData::Flags()))));
+}
+
+void AlbumBook::Show(Album_Screen* const page) {
+  current = page;
+  // The page keeps its NEW tags for this visit; the next visit knows them seen.
+  bool changed = false;
+  for (const auto& e : page->entries)
+    if (e->isNew) changed = seen.MarkSeen(e->flag) || changed;
+  if (changed) seen.Save(seenPath);
 }
 
 int AlbumBook::Update() {
@@ -29,14 +42,16 @@ int AlbumBook::Update() {
       hoverSoundPlayed = false;
       return 0;
     case kAlbumMode:
-      current = replay ? Gallery(1) : Replay(1);
+      // The other mode's page of the same rewards where it has one: from the pictures just won
+      // one click replays their scene.
+      Show(replay ? Gallery(current->Page()) : Replay(current->Page() <= kReplayPages ? current->Page() : 1));
       break;
     case kAlbumPrevious:
     case kAlbumNext: {
       int p = current->Page() + (r == kAlbumNext ? 1 : -1);
       if (p < 1) p = last;
       if (p > last) p = 1;
-      current = replay ? Replay(p) : Gallery(p);
+      Show(replay ? Replay(p) : Gallery(p));
       break;
     }
     case kAlbumBusy:

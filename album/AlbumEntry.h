@@ -13,6 +13,8 @@ struct AlbumEntry {
   int shownImage = 0;   // drawn this frame
   std::string text;     // gallery: the base path of its pictures; replay: the label to replay
   int imageCount = 0;   // gallery only
+  int flag = -1;        // the save flag that unlocked it; -1 for an entry always shown
+  bool isNew = false;   // unlocked since the album last showed it: marked NEW
 
   // Inside the thumbnail, edges included.
   bool Contains(Vec2 p) const {

@@ -60,9 +60,19 @@ std::unique_ptr<AlbumEntry> MakeEntry(const int slot, const int thumbnail) {
   return e;
 }
 
+// An unlocked reward keeps its title under the thumbnail, and is NEW until the album showed it.
+void Mark(Album_Screen& page, AlbumEntry& e, const int flag, const AlbumSeen& seen) {
+  if (flag < 0) return;
+  e.flag = flag;
+  e.isNew = !seen.Seen(flag);
+  page.AddTitle(e.pos, LockedOwner(flag));
+}
+
 }  // namespace
 
-std::unique_ptr<Album_CG_Screen> BuildGalleryPage(const int n) {
+int PageOfFlag(const int flag) { return flag < 0 ? 1 : flag / 5 + 1; }
+
+std::unique_ptr<Album_CG_Screen> BuildGalleryPage(const int n, const AlbumSeen& seen) {
   if (n < 1 || n > kGalleryPages) return nullptr;
   uint8_t flags[SaveData::kFlagCount];
   std::copy(SaveData::Flags(), SaveData::Flags() + SaveData::kFlagCount, flags);
@@ -76,12 +86,13 @@ std::unique_ptr<Album_CG_Screen> BuildGalleryPage(const int n) {
     auto e = MakeEntry(j, s.thumbnail);
     e->text = "data/graphic/CG/CG" + std::to_string(s.pictures);
     e->imageCount = s.count;
+    Mark(*page, *e, s.flag, seen);
     page->entries.push_back(std::move(e));
   }
   return page;
 }
 
-std::unique_ptr<Album_Memory_Screen> BuildReplayPage(const int n) {
+std::unique_ptr<Album_Memory_Screen> BuildReplayPage(const int n, const AlbumSeen& seen) {
   if (n < 1 || n > kReplayPages) return nullptr;
   uint8_t flags[SaveData::kFlagCount];
   std::copy(SaveData::Flags(), SaveData::Flags() + SaveData::kFlagCount, flags);
@@ -94,6 +105,7 @@ std::unique_ptr<Album_Memory_Screen> BuildReplayPage(const int n) {
     if (!Shown(s.flag, flags)) continue;
     auto e = MakeEntry(j, s.thumbnail);
     e->text = s.label;
+    Mark(*page, *e, s.flag, seen);
     page->entries.push_back(std::move(e));
   }
   return page;

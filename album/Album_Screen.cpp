@@ -53,6 +53,11 @@ void Album_Screen::AddLocked(const Vec2 pos, std::string owner) {
   locked.push_back({pos, std::move(owner), x});
 }
 
+void Album_Screen::AddTitle(const Vec2 pos, std::string owner) {
+  const int x = CentredLeft(pos.x + kSlotWidth / 2.0f, owner, AlbumFont(kOwnerSize));
+  titles.push_back({pos, std::move(owner), x});
+}
+
 void Album_Screen::SetPageLabel(std::string label) {
   pageLabelX = CentredLeft(kPageLabelCentre, label, AlbumFont(kPageLabelSize));
   pageLabel = std::move(label);
@@ -66,5 +71,21 @@ void Album_Screen::DrawPage() const {
   for (const LockedSlot& slot : locked)
     DrawFormatStringToHandle(slot.ownerX, static_cast<int>(slot.pos.y + 112), GetColor(226, 214, 190), small, "%s",
                              slot.owner.c_str());
+  // An unlocked slot says the same, where a locked one does, on a plate over the picture.
+  for (const LockedSlot& slot : titles) {
+    const int x = static_cast<int>(slot.pos.x), y = static_cast<int>(slot.pos.y);
+    SetDrawBlendMode(DX_BLENDMODE_ALPHA, 170);
+    DrawBox(x, y + 106, x + kSlotWidth, y + 134, GetColor(16, 10, 14), TRUE);
+    SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+    DrawFormatStringToHandle(slot.ownerX, y + 112, GetColor(246, 238, 218), small, "%s", slot.owner.c_str());
+  }
+  // A reward won since the last visit: a gold tag on the thumbnail's corner.
+  for (const auto& e : entries) {
+    if (!e->isNew) continue;
+    const int x = static_cast<int>(e->pos.x) + 6, y = static_cast<int>(e->pos.y) + 6;
+    DrawBox(x, y, x + 52, y + 24, GetColor(214, 164, 52), TRUE);
+    DrawBox(x, y, x + 52, y + 24, GetColor(255, 236, 170), FALSE);
+    DrawFormatStringToHandle(x + 8, y + 3, GetColor(60, 30, 8), AlbumFont(18), "NEW");
+  }
   DrawFormatStringToHandle(pageLabelX, 394, GetColor(246, 238, 218), AlbumFont(kPageLabelSize), "%s", pageLabel.c_str());
 }

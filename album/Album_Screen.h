@@ -36,8 +36,12 @@ class Album_Screen {
     int ownerX = 0;  // the owner's left edge, centred under the slot
   };
   std::vector<LockedSlot> locked;
+  // The same words under an unlocked thumbnail: whose scene it is.
+  std::vector<LockedSlot> titles;
   // Adds a locked slot; its text is measured here, once, rather than at every draw.
   void AddLocked(Vec2 pos, std::string owner);
+  // Adds the title under an unlocked thumbnail at pos, measured once.
+  void AddTitle(Vec2 pos, std::string owner);
   // Sets where the page stands in the book ("2 / 6"), measured once like the slots.
   void SetPageLabel(std::string label);
 

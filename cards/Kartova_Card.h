@@ -15,11 +15,13 @@ class Kartova_Card : public Kartova_Graph {
   // Shows the face or the back picture.
   void ShowFace() { Show(faceHandle); }
   void ShowBack() { Show(backHandle); }
-  // The picture, shaded over when dimmed; -1 when there is no picture.
+  // The picture, shaded over when dimmed and framed in gold when it may be chosen; -1 when
+  // there is no picture.
   int Draw() override;
 
   CardRecord record;
   int faceHandle = 0;
   int backHandle = 0;
   bool dimmed = false;  // out of reach this phase (a supply card the player cannot afford)
+  bool highlighted = false;  // one of the cards a waiting choice may take
 };

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/Kit.h"
+
 void Kartova_CardEffect_ResUp::ChooseCard() {
   TakeBegin();
   // Without a card to trade the rules asked nothing and the effect is over.
@@ -14,7 +16,9 @@ void Kartova_CardEffect_ResUp::ChooseCard() {
   board->model.UpgradeOptions(options);
   std::vector<Kartova_Card*> candidates;
   for (const int index : options) candidates.push_back(owner->hand.At(index));
+  if (owner->isHuman) Ask(candidates);
   const int r = owner->controller->ChooseUpgrade(candidates, 1, &chosen);
+  if (r != 0 || chosen != nullptr) StopAsking();
   if (r != 0) {
     board->model.ChooseUpgrade(-1);
     step = &Kartova_CardEffect_ResUp::Finished;
@@ -49,4 +53,24 @@ void Kartova_CardEffect_ResUp::Upgrade() {
     events.Push(std::make_unique<Kartova_Event_CardMove>(slid, 300, 0));
   }
   events.Push(std::make_unique<Kartova_Event_CardPos>(&owner->hand, kZoneHand));
+}
+
+void Kartova_CardEffect_ResUp::Ask(const std::vector<Kartova_Card*>& candidates) {
+  if (asking) return;
+  asking = true;
+  for (Kartova_Card* const card : candidates) card->highlighted = true;
+  prompt.SetText("錬金釜：変えるしずくをクリック（変えないなら左下）");
+  prompt.align = Kartova_Label::Align::Centre;
+  prompt.colour = GetColor(255, 236, 170);
+  prompt.plateAlpha = 200;
+  prompt.anchor = {300, 342};  // above the play area, clear of the players' column
+  board->AddOverlay(&prompt);
+}
+
+void Kartova_CardEffect_ResUp::StopAsking() {
+  if (!asking) return;
+  asking = false;
+  // The whole hand: a card chosen has its frame taken off before it leaves.
+  for (int i = 0; i < owner->hand.Count(); ++i) owner->hand.At(i)->highlighted = false;
+  board->RemoveOverlay(&prompt);
 }

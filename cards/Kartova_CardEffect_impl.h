@@ -42,6 +42,7 @@ void Kartova_ObstructionEffect<Derived>::ChooseVictim(const int cardId, const St
   if (!this->owner->isHuman) {
     targetLabel.SetText(std::string("→ ") + CharacterName(victim->characterId));
     targetLabel.anchor = {300, 300};
+    targetLabel.colour = CharacterColour(victim->characterId);
     this->board->AddOverlay(&targetLabel);
   }
   this->step = next;

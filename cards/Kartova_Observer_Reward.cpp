@@ -4,17 +4,20 @@
 #include <string>
 
 #include "match/MatchMusic.h"
+#include "novel/Script.h"
 #include "platform/Kit.h"
 #include "save/SaveData.h"
 #include "system/SystemContext.h"
 
 namespace {
 
-constexpr const char* kRewardScript = "data/script/reward.txt";
+constexpr const char* kRewardScript = Kartova_Observer_Reward::kScript;
+// Where the reward script offers a rematch, a new selection or the title after a win's scene.
+constexpr const char* kAfterWin = Kartova_Observer_Reward::kAfterWinLabel;
 // The flag that tells the script a character took part, by characterId 1 to 5.
 constexpr const char* kOpponentFlags[] = {"Tavo", "Orla", "Kesh", "Lune", "Ivro"};
 
-// What the script's "その後" asks for after a loss: 0 a rematch, 1 a new selection; any other
+// What the script's "その後" asks for after a match: 0 a rematch, 1 a new selection; any other
 // value leaves the card game.
 PhaseId AfterLoss(const int after) {
   constexpr PhaseId kAfter[] = {PhaseId::Start, PhaseId::Set};
@@ -69,14 +72,25 @@ int Kartova_Observer_Reward::RunScript() {
 
 int Kartova_Observer_Reward::Results() {
   const int outcome = engine.Flag("勝敗");
-  if (outcome == 0) {
+  if (outcome == 0 && !unlocked) {
+    unlocked = true;
     const int index = engine.Flag("変身") * 5 + engine.Flag("キャラ");
     if (index >= 0 && index < SaveData::kFlagCount) {
       SaveData::Set(index);
       // Written now, not only at exit: a reward just earned survives a crash or a power cut.
       SaveData::Save();
     }
-  } else if (outcome == 1) {
+    // The reward (a scene of its own script) has ended: the script offers what follows, as
+    // after a loss, when it has the place to.
+    const Script* const script = SystemContext::Instance().scripts.Find(kRewardScript);
+    if (engine.Flag("その後") < 0 && script != nullptr && script->FindLabel(kAfterWin) != Script::kNoLabel &&
+        engine.Jump(kAfterWin, kRewardScript) == JumpResult::Done) {
+      engine.ended = false;
+      step = &Kartova_Observer_Reward::RunScript;
+      return 0;
+    }
+  }
+  if (outcome == 0 || outcome == 1) {
     next = AfterLoss(engine.Flag("その後"));
     if (next != PhaseId::None) {
       board->supply.Clear();

@@ -1,6 +1,7 @@
 // After a match: the reward script runs over the table in its own novel engine. Flags tell it
 // whether the human won and against whom; the flags it leaves unlock a reward scene after a
-// win, or choose a rematch, a new selection or the title after a loss.
+// win, and choose a rematch, a new selection or the title: after a loss at once, after a win
+// once the scene it played has ended and the script's "afterwin" part has asked.
 #pragma once
 
 #include "cards/Kartova_Shade.h"
@@ -11,6 +12,10 @@
 
 class Kartova_Observer_Reward : public PhaseBase {
  public:
+  // The script the phase plays, and the label it starts at once a win's scene has ended.
+  static constexpr const char* kScript = "data/script/reward.txt";
+  static constexpr const char* kAfterWinLabel = "afterwin";
+
   explicit Kartova_Observer_Reward(Kartova_Board* board) : board(board) {}
   // Takes the script off the board's overlays if it is still there.
   ~Kartova_Observer_Reward() override;
@@ -28,6 +33,7 @@ class Kartova_Observer_Reward : public PhaseBase {
   Kartova_Shade tableShade;  // after a loss, between the table and the story's windows
   PhaseId next = PhaseId::None;  // as the script decided
   bool positioned = false;  // the engine stands on the reward script
+  bool unlocked = false;    // a win's reward was taken from the flags (once per match)
 
  private:
   int Setup();

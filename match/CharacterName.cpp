@@ -9,10 +9,12 @@ struct Character {
   int red, green, blue;
 };
 
-// The same colours the pictures give each character's frame and emblem, lightened a little so
-// they read on the dark panels.
-constexpr Character kCharacters[] = {{"あなた", 120, 180, 230}, {"タヴォ", 235, 110, 95},  {"オルラ", 240, 200, 80},
-                                     {"ケシュ", 190, 130, 220}, {"ルネ", 110, 175, 235}, {"イヴロ", 110, 210, 140}};
+// Each character's own hue (red, gold, pink-violet, blue, green), and white for the player, pushed
+// apart so that no two are mistaken for each other on the dark panels, also with red-, green- or
+// blue-weak sight: tools/palette-check/cvd_check.py measures them (every pair at least 25 apart
+// in Lab under each simulation).
+constexpr Character kCharacters[] = {{"あなた", 255, 255, 255}, {"タヴォ", 240, 100, 40},  {"オルラ", 250, 220, 60},
+                                     {"ケシュ", 230, 140, 210}, {"ルネ", 60, 130, 255},   {"イヴロ", 20, 200, 150}};
 constexpr int kCount = static_cast<int>(sizeof kCharacters / sizeof kCharacters[0]);
 
 }  // namespace

@@ -81,10 +81,13 @@ void Kartova_Board::DrawRivalBanner() {
       label->align = Kartova_Label::Align::Centre;
     }
     noClickLabel.colour = GetColor(200, 200, 200);
+    rivalTurnLabel.colour = CharacterColour(p->characterId);
   }
+  // Opaque: the rival's labels replace the banner's own words rather than sit on them.
   bannerShade.pos = phaseBanner.pos;
   bannerShade.size = phaseBanner.size;
-  bannerShade.alpha = 200;
+  bannerShade.alpha = 255;
+  bannerShade.colour = GetColor(28, 30, 36);
   bannerShade.Draw();
   const float centre = phaseBanner.pos.x + phaseBanner.size.x / 2;
   rivalTurnLabel.anchor = {centre, phaseBanner.pos.y + 1};

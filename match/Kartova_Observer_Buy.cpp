@@ -79,6 +79,8 @@ int Kartova_Observer_Buy::BuyChosen() {
   Kartova_Card* const n = card.get();
   board->sound.PlaySE("card_buy", 0);
   board->log.Bought(*p, n->record.id);
+  // Points are counted when the phase ends; until then the panel says what they will add.
+  if (n->record.type == kCardVictory) p->ShowPendingPoints(p->pendingPoints + n->record.victory);
   p->playArea.PushBack(std::move(card));
   events.Push(std::make_unique<Kartova_Event_CardPos>(&p->playArea, kZonePlayArea));
   events.Push(std::make_unique<Kartova_Event_CardMove>(n, 250, 0));
@@ -96,6 +98,8 @@ int Kartova_Observer_Buy::UndoLastBuy() {
   p->ShowCounters(undone.counters);
   board->sound.PlaySE("cancel", 0);
   board->log.BuyUndone(*p, undone.card);
+  if (const Kartova_Card* last = p->playArea.Back(); last != nullptr && last->record.type == kCardVictory)
+    p->ShowPendingPoints(p->pendingPoints - last->record.victory);
   p->playArea.PopBack();
   return 0;
 }
@@ -107,6 +111,7 @@ int Kartova_Observer_Buy::EndBuying() {
   Happening ended;
   board->TakeHappening(ended);  // the points bought are counted
   p->ShowCounters(ended.counters);
+  p->ShowPendingPoints(0);
   if (board->model.Phase() == MatchPhase::kOver) {
     Happening won;
     board->TakeHappening(won);

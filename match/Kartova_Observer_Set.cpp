@@ -151,7 +151,8 @@ void Kartova_Observer_Set::ToggleOpponent(FaceIcon& face) {
   if (static_cast<int>(slots.size()) >= kMaxOpponents) {
     board->sound.PlaySE("cancel", 0);
     refusal.ShowFor("選べるのは3人までです", kRefusalMs);
-    refusal.anchor = {face.picture.pos.x + face.picture.size.x / 2, face.picture.pos.y + face.picture.size.y / 2 - 10};
+    // Low on the face, under the height of the record panel beside it, which it would cover.
+    refusal.anchor = {face.picture.pos.x + face.picture.size.x / 2, face.picture.pos.y + face.picture.size.y - 28};
     return;
   }
   auto slot = std::make_unique<OpponentSlot>();

@@ -37,6 +37,7 @@ int Kartova_Observer_Win::ShowResult() {
     winnerLabel.SetText(std::string(CharacterName(w->characterId)) + "の勝ち");
     winnerLabel.align = Kartova_Label::Align::Centre;
     winnerLabel.anchor = {400, 380};
+    winnerLabel.colour = CharacterColour(w->characterId);
     board->AddOverlay(&winnerLabel);
   }
   StopSoundMem(board->sound.CurrentMusic());
@@ -45,8 +46,20 @@ int Kartova_Observer_Win::ShowResult() {
 }
 
 int Kartova_Observer_Win::HoldResult() {
-  if (waitStartMs == 0) waitStartMs = NowMs();
-  if (NowMs() - waitStartMs <= kHoldMs && !IsConfirm()) return 0;
+  if (waitStartMs == 0) {
+    waitStartMs = NowMs();
+    // The player's win stays until they click, saying so; nobody clicks in a simulated match.
+    holdsForClick = board->humanWon && board->watched;
+    if (holdsForClick) {
+      nextHint.SetText("クリックで次へ");
+      nextHint.align = Kartova_Label::Align::Centre;
+      nextHint.anchor = {400, 412};  // under the result's band
+      board->AddOverlay(&nextHint);
+    }
+  }
+  if (holdsForClick) Pulse(nextHint, waitStartMs);
+  if (!IsConfirm() && (holdsForClick || NowMs() - waitStartMs <= kHoldMs)) return 0;
+  board->RemoveOverlay(&nextHint);
   board->RemoveOverlay(resultPicture.get());
   resultPicture.reset();
   // The figures of the match stay on the table until the player goes on.
@@ -69,8 +82,12 @@ int Kartova_Observer_Win::AwaitInput() {
     board->RemoveOverlay(&nextHint);
     return 1;
   }
-  // A slow breath between half and full strength, starting full.
-  const float phase = static_cast<float>(NowMs() - waitStartMs) / kPulsePeriodMs * 2 * 3.14159265f;
-  nextHint.alpha = static_cast<int>(191 + 64 * std::cos(phase));
+  Pulse(nextHint, waitStartMs);
   return 0;
+}
+
+void Kartova_Observer_Win::Pulse(Kartova_Label& hint, const int sinceMs) {
+  // A slow breath between half and full strength, starting full.
+  const float phase = static_cast<float>(NowMs() - sinceMs) / kPulsePeriodMs * 2 * 3.14159265f;
+  hint.alpha = static_cast<int>(191 + 64 * std::cos(phase));
 }

@@ -7,8 +7,8 @@
 #include "match/MatchRecord.h"
 #include "match/MatchSummary.h"
 
-// The result: a win picture when the human won, a lose picture otherwise, for a little over two
-// seconds or until a confirm; then, under the match's summary, it waits for a confirm or cancel,
+// The result: a win picture when the human won, held until a confirm with a pulsing hint, a lose
+// picture otherwise, for a little over two seconds or until a confirm; then, under the match's summary, it waits for a confirm or cancel,
 // saying so. A lost match names its winner over the picture. The match is added to the record
 // against each rival as the result is shown.
 class Kartova_Observer_Win : public Kartova_Observer<Kartova_Observer_Win> {
@@ -21,9 +21,12 @@ class Kartova_Observer_Win : public Kartova_Observer<Kartova_Observer_Win> {
   int ShowResult();
   int HoldResult();
   int AwaitInput();
+  // The hint breathes between half and full strength from sinceMs on.
+  static void Pulse(Kartova_Label& hint, int sinceMs);
 
   std::unique_ptr<Kartova_Graph> resultPicture;
   int waitStartMs = 0;
+  bool holdsForClick = false;  // the result picture goes only with a confirm
   // Read once, when the match is added to it; the summary shows it afterwards.
   MatchRecord record;
   bool recordKept = true;  // false: the record could not be written, and the summary says so

@@ -29,6 +29,10 @@ void Kartova_Player::SetController(const int characterId, const int level) {
     controller = std::make_unique<Kartova_AI_CPU>(characterId, level, seed);
     isHuman = false;
   }
+  // A rival's panel says how strong it plays.
+  levelLabel.SetText(isHuman ? std::string() : LevelName(level));
+  levelLabel.colour = GetColor(246, 238, 218);
+  levelLabel.plateAlpha = 200;
   SetupPictures(characterId);
 }
 
@@ -40,6 +44,12 @@ void Kartova_Player::SetupPictures(const int characterId) {
   detailPanel.pos = {0, 492};
   handLabel.SetText(std::string(CharacterName(characterId)) + "の手札");
   handLabel.anchor = {186, 476};
+  handLabel.colour = CharacterColour(characterId);
+  playAreaHint.SetText("使った札・買った札");
+  playAreaHint.align = Kartova_Label::Align::Centre;
+  playAreaHint.anchor = {335, 425};
+  playAreaHint.plateAlpha = 0;
+  playAreaHint.colour = GetColor(170, 160, 136);
   turnBanner.pos = {110, 370};
   const std::pair<Kartova_Score*, const int*> scores[] = {{&vpScore, &victoryPoints},
                                                           {&cardCountScore, &cardCount},
@@ -62,6 +72,17 @@ void Kartova_Player::LayoutCompact() {
   handIcons.pos = {position.x + 156, position.y + 105};
   vpScore.pos = {position.x + 231, position.y + 14};
   cardCountScore.pos = {position.x + 231, position.y + 55};
+  pendingLabel.anchor = {position.x + 272, position.y + 16};  // clear of the digit tiles
+  levelLabel.anchor = {position.x + 10, position.y + 10};
+}
+
+void Kartova_Player::ShowPendingPoints(const int points) {
+  if (points == pendingPoints) return;
+  pendingPoints = points;
+  // Built only when the figure changes, so an idle frame makes no text.
+  pendingLabel.SetText(points > 0 ? "＋" + std::to_string(points) : std::string());
+  pendingLabel.colour = GetColor(255, 226, 120);
+  pendingLabel.plateAlpha = 190;
 }
 
 void Kartova_Player::ShowCounters(const SeatCounters& c) {
@@ -79,7 +100,9 @@ Kartova_CardList& Kartova_Player::Zone(const ZoneLayout layout) {
 
 int Kartova_Player::Draw() {
   frame.Draw();
+  levelLabel.Draw();
   vpScore.Draw();
+  pendingLabel.Draw();
   cardCountScore.Draw();
   if (showDetail) {
     detailPanel.Draw();
@@ -90,6 +113,7 @@ int Kartova_Player::Draw() {
   if (showZones) {
     deck.Draw();
     hand.Draw();
+    if (playArea.Empty()) playAreaHint.Draw();
     playArea.Draw();
     discard.Draw();
     // A rival's hand, or the player's own hand being obstructed, is named so it is not taken

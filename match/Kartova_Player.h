@@ -32,6 +32,8 @@ class Kartova_Player : public Kartova_ObjBase {
   void LayoutCompact();
   // The panel shows the counters of the rules as they stand after a happening.
   void ShowCounters(const SeatCounters& counters);
+  // Shows beside the points what this turn's purchases will add when the buy phase ends (0: nothing).
+  void ShowPendingPoints(int points);
   // The zone of a layout number.
   Kartova_CardList& Zone(ZoneLayout layout);
 
@@ -45,7 +47,11 @@ class Kartova_Player : public Kartova_ObjBase {
   Kartova_Score actionsScore;
   Kartova_Score buysScore;
   Kartova_CardList_Small handIcons;
-  Kartova_Label handLabel{16};  // whose hand the hand row shows, when it is not the player's own turn
+  Kartova_Label handLabel{16};
+  Kartova_Label pendingLabel{14};
+  Kartova_Label levelLabel{12};
+  Kartova_Label playAreaHint{12};  // names the play area while it is empty  // a rival's level on its panel; empty for the player  // "＋6" beside the points while bought points wait to be counted
+  int pendingPoints = 0;  // whose hand the hand row shows, when it is not the player's own turn
   bool showDetail = false;
   bool showZones = false;
   bool showTurnBanner = false;

@@ -77,6 +77,12 @@ void MatchLog::TookResources(const Kartova_Player& owner, const Kartova_Player& 
       Who(owner) + "は" + Who(victim) + "から資源を" + std::to_string(amount) + "奪った");
 }
 
+void MatchLog::RankGained(const Kartova_Player& p, const int place) {
+  if (!enabled) return;
+  const std::string n = std::to_string(place);
+  Add(LogKind::kGain, p.characterId, Who(p) + "は" + n + "位：資源＋" + n + "、カード＋" + n);
+}
+
 void MatchLog::TurnDiscarded(const Kartova_Player& p, const int count) {
   if (!enabled) return;
   Add(LogKind::kCleanup, p.characterId, Who(p) + "は場と手札の" + Count(count) + "を捨て札にした");

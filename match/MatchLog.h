@@ -44,6 +44,8 @@ class MatchLog {
   // The victim of the owner's obstruction cardId had nothing it could lose.
   void Spared(const Kartova_Player& victim, const Kartova_Player& owner, int cardId);
   void TookResources(const Kartova_Player& owner, const Kartova_Player& victim, int amount);
+  // The player's 逆転の風 found it in place (1 the leader) and gave as many resources and cards.
+  void RankGained(const Kartova_Player& p, int place);
   // count cards from the play area and hand went to the discard pile at the end of the turn.
   void TurnDiscarded(const Kartova_Player& p, int count);
   // count victory cards were discarded from hand by the player's own card.

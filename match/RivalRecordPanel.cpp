@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kWidth = 80, kHeight = 80, kLineHeight = 16;
+constexpr int kWidth = 76, kHeight = 80, kLineHeight = 16;
 // Faces in the left column get the panel on their left, the others on their right, where the
 // screen has bare cloth.
 constexpr float kLeftColumnX = 200;
@@ -22,6 +22,7 @@ int RivalRecordPanel::Draw() {
   using namespace table_panel;
   for (const auto& face : *faces) {
     const Kartova_Graph& picture = face->picture;
+    // Two pixels from the face, which leaves the left column's panels clear of the window's edge.
     const int x = picture.pos.x < kLeftColumnX ? static_cast<int>(picture.pos.x) - kWidth - 2
                                                 : static_cast<int>(picture.pos.x + picture.size.x) + 4;
     const int y = static_cast<int>(picture.pos.y + picture.size.y / 2) - kHeight / 2;

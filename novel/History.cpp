@@ -5,8 +5,11 @@
 History::Line& History::OpenLine(const LinkChoice* const link) {
   if (lineOpen && lines.back().link == link) return lines.back();
   if (lines.size() == kMaxLines) lines.pop_front();
-  lines.push_back({"", link != nullptr ? Kind::Choice : Kind::Text, link});
+  // The first choice of a set starts an entry of its own, as does the text after it.
+  const bool choiceBegins = link != nullptr && (lines.empty() || lines.back().link == nullptr);
+  lines.push_back({"", link != nullptr ? Kind::Choice : Kind::Text, link, entryEnded || choiceBegins});
   lineOpen = true;
+  entryEnded = false;
   return lines.back();
 }
 
@@ -22,12 +25,18 @@ void History::AddText(const std::string& text, const LinkChoice* const link) {
 
 void History::EndLine() { lineOpen = false; }
 
+void History::EndEntry() {
+  lineOpen = false;
+  entryEnded = true;
+}
+
 void History::CloseChoices(const LinkChoice* const taken) {
   for (Line& line : lines) {
     if (line.link == nullptr) continue;
     line.kind = line.link == taken ? Kind::ChoiceTaken : Kind::ChoiceNotTaken;
     line.link = nullptr;
   }
-  // Whatever follows a choice starts a line of its own.
+  // Whatever follows a choice starts an entry of its own.
   lineOpen = false;
+  entryEnded = true;
 }

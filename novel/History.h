@@ -19,6 +19,7 @@ class History {
     // While the choice is on offer, the choice the line is the text of; cleared when the
     // choices go, so it never points at a deleted one.
     const LinkChoice* link = nullptr;
+    bool startsEntry = false;  // the first line of a page of text or of a set of choices
   };
 
   // Adds shown text to the open line; an LF starts a new line and a choice's text goes on a line
@@ -26,6 +27,8 @@ class History {
   void AddText(const std::string& text, const LinkChoice* link);
   // Ends the open line: the next text starts a new one.
   void EndLine();
+  // Ends the page of text (the window was cleared): the next text starts a new entry.
+  void EndEntry();
   // The choices on offer went: the one taken (none for a jump that took none) and the others
   // are marked so.
   void CloseChoices(const LinkChoice* taken);
@@ -37,4 +40,5 @@ class History {
 
   std::deque<Line> lines;
   bool lineOpen = false;
+  bool entryEnded = true;  // the next line opened starts an entry
 };

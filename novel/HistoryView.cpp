@@ -47,6 +47,8 @@ void HistoryView::Open(const History& history) {
   font = NovelCache().GetFont({NovelFont().face, kFontSize, -1, DX_FONTTYPE_ANTIALIASING});
   rows.clear();
   for (const History::Line& line : history.Lines()) {
+    if (line.kind == History::Kind::Choice) continue;
+    if (line.startsEntry && !rows.empty()) rows.push_back({"", History::Kind::Text, true});
     Row row{Mark(line.kind), line.kind};
     int used = GetDrawStringWidthToHandle(row.text.c_str(), static_cast<int>(row.text.size()), font);
     for (const std::string& glyph : SjisGlyphs(line.text)) {
@@ -87,10 +89,15 @@ void HistoryView::Draw() const {
   SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
   DrawGraph(0, 0, picture, TRUE);
   const int end = std::min(static_cast<int>(rows.size()), top + kVisibleRows);
-  for (int i = top; i < end; ++i)
-    DrawFormatStringToHandle(kText.x, kText.y + (i - top) * kLineHeight,
-                             Colour(rows[static_cast<size_t>(i)].kind), font, "%s",
-                             rows[static_cast<size_t>(i)].text.c_str());
+  for (int i = top; i < end; ++i) {
+    const Row& row = rows[static_cast<size_t>(i)];
+    const int y = kText.y + (i - top) * kLineHeight;
+    if (row.rule) {
+      DrawBox(kText.x, y + kLineHeight / 2 - 1, kText.x + kText.w, y + kLineHeight / 2, GetColor(120, 100, 70), TRUE);
+      continue;
+    }
+    DrawFormatStringToHandle(kText.x, y, Colour(row.kind), font, "%s", row.text.c_str());
+  }
   // A thin bar at the right shows where the page stands in the whole history.
   if (static_cast<int>(rows.size()) > kVisibleRows) {
     const TextArea area = kText;

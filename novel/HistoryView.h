@@ -10,7 +10,8 @@
 
 class HistoryView {
  public:
-  // Wraps the history's lines to the page and shows the last of them.
+  // Wraps the history's lines to the page, a rule between entries, and shows the last of them.
+  // Choices still on offer are left out: they are on the screen, not yet history.
   void Open(const History& history);
   // One frame of input while open; false on the frame it closes.
   bool Update();
@@ -21,6 +22,7 @@ class HistoryView {
   struct Row {
     std::string text;
     History::Kind kind;
+    bool rule = false;  // a thin line between two entries, no text
   };
   const std::vector<Row>& Rows() const { return rows; }
 

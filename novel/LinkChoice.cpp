@@ -6,7 +6,7 @@
 #include "platform/Kit.h"
 
 LinkChoice::LinkChoice(std::string targetLabel, std::string storagePath)
-    : storage(std::move(storagePath)), target(std::move(targetLabel)), colour(static_cast<int>(GetColor(10, 10, 255))) {}
+    : storage(std::move(storagePath)), target(std::move(targetLabel)), colour(static_cast<int>(GetColor(232, 190, 92))) {}
 
 void LinkChoice::AddArea(const Glyph* glyph, const TextLine* line) {
   areas.push_back({glyph, line});
@@ -17,10 +17,29 @@ void LinkChoice::ForgetGlyph(const Glyph* glyph) {
   std::erase_if(areas, [glyph](const Area& a) { return a.glyph == glyph; });
 }
 
+LinkChoice::Bar LinkChoice::BarOf(const Area& a) const {
+  const TextLine& line = *a.line;
+  // The whole line is the choice's bar unless another choice shares the line: then only the
+  // choice's own characters are.
+  bool alone = true;
+  for (const auto& g : line.glyphs) alone = alone && (g->link == nullptr || g->link == this);
+  int left = line.left, right = line.left + line.width;
+  if (!alone) {
+    left = a.glyph->x;
+    right = a.glyph->x + a.glyph->width;
+    for (const Area& other : areas)
+      if (other.line == a.line) {
+        left = std::min(left, other.glyph->x);
+        right = std::max(right, other.glyph->x + other.glyph->width);
+      }
+  }
+  return {left, line.top - 1, right, line.top + line.maxHeight + 1};
+}
+
 bool LinkChoice::Hit(const int mx, const int my) const {
   return std::any_of(areas.begin(), areas.end(), [&](const Area& a) {
-    const int left = a.glyph->x, top = a.line->top;
-    return left < mx && mx <= left + a.glyph->width && top < my && my <= top + a.line->maxHeight;
+    const Bar b = BarOf(a);
+    return b.left < mx && mx <= b.right && b.top < my && my <= b.bottom;
   });
 }
 
@@ -39,10 +58,20 @@ void LinkChoice::Leave() {
 
 void LinkChoice::Draw() const {
   if (!hovered || !hasArea) return;
+  const TextLine* drawn = nullptr;
   for (const Area& a : areas) {
-    const int left = a.glyph->x, top = a.line->top;
-    SetDrawBlendMode(DX_BLENDMODE_ALPHA, highlightAlpha);
-    DrawBox(left, top, left + a.glyph->width, top + a.line->maxHeight, static_cast<unsigned int>(colour), TRUE);
+    // One bar per line: the areas of a line follow each other.
+    if (a.line == drawn) continue;
+    drawn = a.line;
+    const Bar b = BarOf(a);
+    // The wash lies over the text: a light gold, thin enough (at most about a third) for the text
+    // to read through it, breathing with the highlight; a steady two-pixel gold edge says where
+    // the bar ends.
+    SetDrawBlendMode(DX_BLENDMODE_ALPHA, 40 + highlightAlpha / 4);
+    DrawBox(b.left, b.top, b.right, b.bottom, GetColor(214, 160, 60), TRUE);
+    SetDrawBlendMode(DX_BLENDMODE_ALPHA, 230);
+    for (int i = 0; i < 2; ++i)
+      DrawBox(b.left + i, b.top + i, b.right - i, b.bottom - i, static_cast<unsigned int>(colour), FALSE);
     SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
   }
 }

@@ -17,19 +17,26 @@ class LinkChoice {
   // Drops the areas of a glyph about to be deleted; a choice left without areas can no longer
   // be hit or drawn.
   void ForgetGlyph(const Glyph* glyph);
-  // Whether the pointer (mx, my) lies in an area: left and top edges out, right and bottom in.
+  // Whether the pointer (mx, my) lies on the choice's bar on any of its lines: left and top
+  // edges out, right and bottom in.
   bool Hit(int mx, int my) const;
   // Marks the choice hovered at nowMs and sets the highlight for the time hovered so far.
   void Hover(int nowMs);
   // Ends a hover.
   void Leave();
-  // Fills every area with the highlight colour at the highlight alpha, while hovered.
+  // Washes the bar of each of its lines in the gold highlight, edged, while hovered.
   void Draw() const;
 
   struct Area {
     const Glyph* glyph;
     const TextLine* line;
   };
+  // A choice's bar on one line, in screen pixels: the line's whole width (the choice's own
+  // characters only when it shares the line), a pixel above and below its glyphs.
+  struct Bar {
+    int left, top, right, bottom;
+  };
+  Bar BarOf(const Area& area) const;
   std::vector<Area> areas;
   std::string storage;
   std::string target;

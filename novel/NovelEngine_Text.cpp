@@ -31,7 +31,7 @@ CommandResult NovelEngine::TagWait(const TagArgs& /*args*/) {
 
 CommandResult NovelEngine::TagErase(const TagArgs& /*args*/) {
   if (MessageWindow* window = CurrentWindow()) window->ClearText();
-  history.EndLine();
+  history.EndEntry();
   return kContinue;
 }
 

@@ -122,6 +122,9 @@ struct State {
   std::string captionUtf8;
   int windowWidth = 0;  // the window's size out of full screen; 0 until set: the back buffer's
   int windowHeight = 0;
+  // The window left full screen and may still be told the full-screen size (a bare X server
+  // has no window manager to give it its own size back): such a size is not the window's.
+  bool leavingFullscreen = false;
 
   // ---- running ----
   bool initialised = false;
@@ -215,8 +218,14 @@ bool OwnsChannel(const Sound& sound, int handle);
 void CollectDecodedSounds();
 void ShutdownFiles();
 
-// Remembers the window's size while it is not full screen, so that it can be restored and saved.
+// Remembers the window's size while it is not full screen, so that it can be restored and saved;
+// the full-screen size still reported just after leaving full screen is not taken.
 void NoteWindowedSize();
+// Goes into or out of full screen; out of it, the window gets back the size it had before.
+void SetFullscreen(bool full);
+// A window that left full screen and is told the full-screen size again is put back to its own
+// size; called for every size change.
+void KeepWindowedSize();
 // Shrinks the window size asked for to the display's usable size (said in one line) before the
 // window opens.
 void FitWindowToDisplay();

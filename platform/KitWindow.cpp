@@ -28,11 +28,13 @@ void NoteWindowEvent(const SDL_Event& event) {
     return;
   }
   switch (event.window.event) {
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      kit::KeepWindowedSize();
+      [[fallthrough]];
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_MOVED:
-    case SDL_WINDOWEVENT_RESIZED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
@@ -53,11 +55,7 @@ void SetWindowIcon(SDL_Window* window) {
 }  // namespace
 
 int ChangeWindowMode(const int windowed) {
-  kit::State& s = kit::Get();
-  kit::NoteWindowedSize();
-  s.windowed = windowed != FALSE;
-  if (s.window != nullptr) SDL_SetWindowFullscreen(s.window, s.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  s.forcePresent = true;
+  kit::SetFullscreen(windowed == FALSE);
   return 0;
 }
 
@@ -219,13 +217,7 @@ int ProcessMessage() {
     } else if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_RETURN &&
                (event.key.keysym.mod & KMOD_ALT) != 0) {
       // Alt+Enter toggles fullscreen; the game never sees this Enter.
-      if (s.window != nullptr) {
-        const bool full = (SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-        kit::NoteWindowedSize();
-        s.windowed = full;
-        SDL_SetWindowFullscreen(s.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-        s.forcePresent = true;
-      }
+      if (s.window != nullptr) kit::SetFullscreen((SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == 0);
     } else if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
                event.type == SDL_RENDER_DEVICE_RESET) {
       NoteWindowEvent(event);

@@ -22,10 +22,56 @@ void FitWindowToDisplay() {
                wantedHeight, s.windowWidth, s.windowHeight);
 }
 
+namespace {
+
+bool IsFullscreen(SDL_Window* const window) {
+  return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+// Whether width x height is the size of the window's whole display: the size full screen gives.
+bool IsDisplaySize(SDL_Window* const window, const int width, const int height) {
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window);
+  if (display < 0 || SDL_GetDesktopDisplayMode(display, &mode) != 0) return false;
+  return width == mode.w && height == mode.h;
+}
+
+}  // namespace
+
 void NoteWindowedSize() {
   State& s = Get();
-  if (s.window == nullptr || (SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
-  SDL_GetWindowSize(s.window, &s.windowWidth, &s.windowHeight);
+  if (s.window == nullptr || IsFullscreen(s.window)) return;
+  int width = 0, height = 0;
+  SDL_GetWindowSize(s.window, &width, &height);
+  if (s.leavingFullscreen) {
+    if (IsDisplaySize(s.window, width, height)) return;
+    // The window has its own size again.
+    s.leavingFullscreen = false;
+  }
+  s.windowWidth = width;
+  s.windowHeight = height;
+}
+
+void SetFullscreen(const bool full) {
+  State& s = Get();
+  s.windowed = !full;
+  s.forcePresent = true;
+  if (s.window == nullptr) return;
+  const bool wasFull = IsFullscreen(s.window);
+  if (!wasFull) NoteWindowedSize();
+  SDL_SetWindowFullscreen(s.window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (full || !wasFull) return;
+  s.leavingFullscreen = true;
+  KeepWindowedSize();
+}
+
+void KeepWindowedSize() {
+  State& s = Get();
+  if (s.window == nullptr || !s.leavingFullscreen || IsFullscreen(s.window)) return;
+  if (s.windowWidth <= 0 || s.windowHeight <= 0) return;
+  int width = 0, height = 0;
+  SDL_GetWindowSize(s.window, &width, &height);
+  if (width != s.windowWidth || height != s.windowHeight) SDL_SetWindowSize(s.window, s.windowWidth, s.windowHeight);
 }
 
 }  // namespace kit
@@ -41,6 +87,7 @@ int SetWindowSize(const int width, const int height) {
   if (width < 1 || height < 1) return -1;
   s.windowWidth = width;
   s.windowHeight = height;
+  s.leavingFullscreen = false;  // a size asked for is the window's own
   if (s.window != nullptr) SDL_SetWindowSize(s.window, width, height);
   return 0;
 }

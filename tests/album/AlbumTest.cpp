@@ -52,7 +52,7 @@ class AlbumTest : public ::testing::Test {
 };
 
 // The page each button leads to, from where it was clicked.
-TEST_F(AlbumTest, PagesTurnInRingsAndTheModeSwitchGoesToPageOne) {
+TEST_F(AlbumTest, PagesTurnInRingsAndTheModeSwitchKeepsTheRewardsPage) {
   Open();
   EXPECT_EQ(Page()->Page(), 1);
   EXPECT_TRUE(Page()->entries.empty());  // nothing unlocked: page 1 shows only its background
@@ -76,20 +76,49 @@ TEST_F(AlbumTest, PagesTurnInRingsAndTheModeSwitchGoesToPageOne) {
   EXPECT_EQ(Page()->Page(), 1);
   Click(695, 495);
   EXPECT_EQ(Page()->Page(), 2);
-  Click(600, 60);
+  Click(600, 60);  // the scenes of page 2 have their pictures on gallery page 2
   EXPECT_EQ(Page()->IsReplay(), 0);
-  EXPECT_EQ(Page()->Page(), 1);
+  EXPECT_EQ(Page()->Page(), 2);
   // A click exactly on a button's border does nothing.
   Click(612, 495);
   Click(675, 475);
-  EXPECT_EQ(Page()->Page(), 1);
+  EXPECT_EQ(Page()->Page(), 2);
   // Right click on a page leaves the album.
   Click(400, 300, MOUSE_INPUT_RIGHT);
   EXPECT_EQ(Album(), nullptr);
 }
 
+// The album opens on the newest reward not shown yet, tagged NEW for this visit only; every
+// unlocked thumbnail keeps its title.
+TEST_F(AlbumTest, OpensOnTheNewestRewardTaggedNewUntilShown) {
+  Open({1, 6});
+  EXPECT_EQ(Page()->IsReplay(), 0);
+  EXPECT_EQ(Page()->Page(), 2);
+  ASSERT_EQ(Page()->entries.size(), 1u);
+  EXPECT_TRUE(Page()->entries[0]->isNew);
+  EXPECT_EQ(Page()->titles.size(), 1u);
+  EXPECT_EQ(Page()->locked.size(), 4u);
+  Click(600, 60);  // one click to its scene
+  EXPECT_EQ(Page()->IsReplay(), 1);
+  ASSERT_EQ(Page()->entries.size(), 1u);
+  EXPECT_EQ(Page()->entries[0]->text, "Tova");
+  EXPECT_TRUE(Page()->entries[0]->isNew);  // NEW on both pages for this whole visit
+  // The next visit: flag 6 was shown, flag 1 not yet.
+  AlbumBook again;
+  again.Open();
+  EXPECT_EQ(again.Current()->Page(), 1);
+  ASSERT_EQ(again.Current()->entries.size(), 1u);
+  EXPECT_TRUE(again.Current()->entries[0]->isNew);
+  AlbumBook third;
+  third.Open();
+  EXPECT_EQ(third.Current()->Page(), 1);  // nothing new: page 1
+  EXPECT_FALSE(third.Current()->entries[0]->isNew);
+}
+
 TEST_F(AlbumTest, ViewingShowsEachPictureThenReturnsToThePage) {
   Open({0, 2, 8});
+  EXPECT_EQ(Page()->Page(), 2);  // flag 8, the newest, is on page 2
+  Click(630, 495);
   ASSERT_EQ(Page()->entries.size(), 2u);  // slots 0 and 2 of page 1; slot 1 stays empty
   EXPECT_EQ(Page()->entries[1]->pos, (Vec2{540, 170}));
   // A click exactly on a thumbnail's border opens it: CG12, six pictures.

@@ -56,11 +56,12 @@ void SecondStartSeesTheUnlock(const std::string&) {
   game.Frames(2);
   auto* album = dynamic_cast<Scene_Album*>(game.Loop().Current());
   ASSERT_NE(album, nullptr);
-  Click(game, 695, 495);  // gallery page 2: slot 1 is flag 6
+  // It opens on gallery page 2, where slot 1 is flag 6, the reward just won.
+  ASSERT_EQ(album->book.Current()->Page(), 2);
   ASSERT_EQ(album->book.Current()->entries.size(), 1u);
   EXPECT_EQ(album->book.Current()->entries[0]->pos, (Vec2{300, 170}));
-  Click(game, 600, 60);   // replay page 1: nothing; page 2 has it
-  Click(game, 695, 495);
+  EXPECT_TRUE(album->book.Current()->entries[0]->isNew);
+  Click(game, 600, 60);   // replay page 2 has its scene
   ASSERT_EQ(album->book.Current()->entries.size(), 1u);
   EXPECT_EQ(album->book.Current()->entries[0]->text, "Tova");
 }
@@ -94,7 +95,7 @@ TEST(UnlockEndToEnd, AWonMatchUnlocksASceneTheAlbumOffersAfterARestart) {
     testdriver::SetKey(testsupport::kLeftCtrl, false);
     ASSERT_TRUE(CardGame(game)->Board()->humanWon || game.RunUntil([&] { return CardGame(game)->Board()->humanWon; }, 50));
     // Through the result, then the reward script: Orla, then the festival (the second choice).
-    std::vector<int> wanted = {0, 1};
+    std::vector<int> wanted = {0, 1, 2};  // and, after the scene, the title
     int settled = 0;
     for (int frame = 0; frame < 3000 && CardGame(game) != nullptr; ++frame) {
       game.Frame();

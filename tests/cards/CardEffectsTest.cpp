@@ -7,6 +7,7 @@
 #include "cards/CardEffectFactory.h"
 #include "cards/EventQueue.h"
 #include "cards/Kartova_AI_CPU.h"
+#include "cards/Kartova_Label.h"
 #include "platform/Kit.h"
 #include "platform/TestDriver.h"
 #include "support/TableFixture.h"
@@ -122,6 +123,39 @@ TEST_F(CardEffectsTest, ResUpTradesAResourceCardForTheNextKind) {
   EXPECT_EQ(cpu.resource, 2);  // the card's resource is gone for this turn
   t.Frame();
   EXPECT_EQ(Plays("card_buy"), 1);
+}
+
+// The player's trade waits for a click: a prompt says so and only the tradeable cards are
+// framed; both go once the card is chosen.
+TEST_F(CardEffectsTest, ResUpSaysWhatItWaitsForAndFramesTheTradeableCards) {
+  Seat({{1, 0}});
+  Kartova_Player& human = P(0);
+  t.SetZone(human, kZoneHand, {0, 3, 1});
+  t.SetZone(human, kZoneDiscard, {});
+  const size_t overlaysBefore = t.board->overlays.size();
+  Begin(10, 0);
+  for (int frame = 0; frame < 5; ++frame) {
+    t.Frame();
+    ASSERT_EQ(q.Run(), 0);
+    t.board->Draw();
+  }
+  ASSERT_EQ(t.board->overlays.size(), overlaysBefore + 1);
+  const auto* prompt = dynamic_cast<const Kartova_Label*>(t.board->overlays.back());
+  ASSERT_NE(prompt, nullptr);
+  EXPECT_TRUE(prompt->Showing());
+  std::vector<bool> framed;
+  for (int i = 0; i < human.hand.Count(); ++i) framed.push_back(human.hand.At(i)->highlighted);
+  EXPECT_EQ(framed, (std::vector<bool>{true, false, true}));
+  const Kartova_Card* silver = human.hand.At(2);
+  testdriver::SetMouse(static_cast<int>(silver->pos.x + silver->size.x / 2), static_cast<int>(silver->pos.y + 40));
+  testdriver::SetMouseButtons(MOUSE_INPUT_LEFT);
+  t.Frame();
+  q.Run();
+  testdriver::SetMouseButtons(0);
+  EXPECT_GT(Finish(), 0);
+  EXPECT_EQ(Ids(human.hand), (std::vector<int>{0, 3}));
+  EXPECT_EQ(t.board->overlays.size(), overlaysBefore);
+  for (int i = 0; i < human.hand.Count(); ++i) EXPECT_FALSE(human.hand.At(i)->highlighted);
 }
 
 TEST_F(CardEffectsTest, ObstructAllTakesOneRandomCardFromEveryOtherPlayer) {

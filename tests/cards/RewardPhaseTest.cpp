@@ -60,6 +60,17 @@ TEST_F(RewardPhaseTest, AWinTellsTheScriptItsRivalsAndUnlocksAndSavesAtOnce) {
   EXPECT_TRUE(t.board->overlays.empty());
 }
 
+// A script with an "afterwin" part asks there, once the win's scene has ended, what follows.
+TEST_F(RewardPhaseTest, AfterAWinTheScriptsAfterwinPartChoosesWhatFollows) {
+  Script("[flag target=変身 val=0][flag target=キャラ val=1]\r\n[end]\r\n*afterwin\r\n[flag target=その後 val=1]");
+  t.Deal({{2, 0}});
+  t.board->humanWon = true;
+  Kartova_Observer_Reward reward(t.board.get());
+  EXPECT_EQ(Play(reward), PhaseId::Set);
+  EXPECT_TRUE(SaveData::IsSet(1));
+  EXPECT_TRUE(t.board->opponents.empty());
+}
+
 struct WinCase {
   const char* name;
   const char* body;

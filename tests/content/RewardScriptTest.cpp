@@ -79,7 +79,8 @@ TEST_F(RewardScript, EveryRivalsTwoRewardsCanBeUnlocked) {
     for (int heroine = 0; heroine < 3; ++heroine) {
       t.board->humanWon = true;
       t.board->boardVisible = true;
-      EXPECT_EQ(Play({heroine, form}), PhaseId::None) << heroine << "/" << form;
+      // The heroine, the form, then after the whole scene the title.
+      EXPECT_EQ(Play({heroine, form, 2}), PhaseId::None) << heroine << "/" << form;
       save[static_cast<size_t>(form * 5 + heroine)] = 1;
       EXPECT_EQ(std::string(reinterpret_cast<const char*>(SaveData::Flags()), 10), save) << heroine << "/" << form;
     }
@@ -88,15 +89,16 @@ TEST_F(RewardScript, EveryRivalsTwoRewardsCanBeUnlocked) {
 
 TEST_F(RewardScript, TheOtherTwoRivalsAndAPracticeMatch) {
   t.Deal({{4, 2}, {5, 1}});
+  // After a win's scene the same choices as after a loss: a rematch, a new selection.
   t.board->humanWon = true;
-  EXPECT_EQ(Play({1, 1}), PhaseId::None);
+  EXPECT_EQ(Play({1, 1, 0}), PhaseId::Start);
   EXPECT_TRUE(SaveData::IsSet(9));
   t.board->humanWon = true;
-  EXPECT_EQ(Play({0, 0}), PhaseId::None);
+  EXPECT_EQ(Play({0, 0, 1}), PhaseId::Set);
   EXPECT_TRUE(SaveData::IsSet(3));
   t.board->opponents.clear();
   t.board->humanWon = true;
-  EXPECT_EQ(Play({}), PhaseId::None);  // no rival: nothing more is unlocked
+  EXPECT_EQ(Play({2}), PhaseId::None);  // no rival: nothing more is unlocked
   int set = 0;
   for (int i = 0; i < 10; ++i) set += SaveData::IsSet(i) ? 1 : 0;
   EXPECT_EQ(set, 2);

@@ -326,6 +326,7 @@ TEST_F(MatchLogTest, TheSummarySaysWhenTheRecordCouldNotBeKept) {
   testsupport::WriteFile(path, "3 0 2 0\n");
   std::filesystem::create_directories(path + ".tmp");  // where the write goes first
   Seat(0);
+  testdriver::SetMouse(400, 300);  // the player's win waits for a click on the table
   for (const int expectedWins : {3, 4}) {
     Kartova_Observer_Win win(t.board.get());
     for (int i = 0; i < 200 && win.summary == nullptr; ++i) {

@@ -216,6 +216,10 @@ TEST_F(TurnTest, BuyingUndoingAndWinningAtThirty) {
   EXPECT_EQ(p->resource, 1);
   EXPECT_EQ(p->buys, 1);
   EXPECT_EQ(p->cardCount, 14);  // ten dealt, three in hand and the purchase
+  // The points wait for the phase's end; the panel says at once what they will add.
+  EXPECT_EQ(p->victoryPoints, 26);
+  EXPECT_EQ(p->pendingPoints, 3);
+  EXPECT_EQ(p->pendingLabel.Text(), "＋3");
   ClickIn(t, buy, 70, 60);  // card 0, cost 0
   for (int i = 0; i < 30; ++i) RunPhase(t, buy, 1);
   EXPECT_EQ(Ids(p->playArea), (std::vector<int>{4, 0}));
@@ -231,6 +235,8 @@ TEST_F(TurnTest, BuyingUndoingAndWinningAtThirty) {
   EXPECT_EQ(p->resource, 6);
   EXPECT_EQ(p->buys, 2);
   EXPECT_EQ(p->cardCount, 13);
+  EXPECT_EQ(p->pendingPoints, 0);  // undone with its purchase
+  EXPECT_FALSE(p->pendingLabel.Showing());
   t.Frame();
   EXPECT_EQ(SoundsOf("cancel"), 2);
   // 26 + 3 = 29: no win. Buy card 4 again and pass.
@@ -239,6 +245,7 @@ TEST_F(TurnTest, BuyingUndoingAndWinningAtThirty) {
   ClickIn(t, buy, 50, 585);
   EXPECT_GT(RunPhase(t, buy), 0);
   EXPECT_EQ(p->victoryPoints, 29);
+  EXPECT_EQ(p->pendingPoints, 0);  // counted now
   EXPECT_EQ(buy.NextScene(), PhaseId::End);
   EXPECT_TRUE(p->hand.Empty());
   EXPECT_EQ(p->discard.Count(), 4);  // the bought card first, then the hand
@@ -306,7 +313,7 @@ TEST_F(TurnTest, TheEndPhaseDrawsTheNextHandAndWrapsTheTurn) {
   EXPECT_EQ(end.NextScene(), PhaseId::Act);
 }
 
-TEST_F(TurnTest, TheResultHoldsTwoSecondsOrUntilAConfirm) {
+TEST_F(TurnTest, ALossHoldsTwoSecondsAWinUntilAConfirm) {
   testdriver::SetKey(testsupport::kLeftCtrl, false);
   t.board->players.current = 1;  // a computer won
   {
@@ -338,6 +345,13 @@ TEST_F(TurnTest, TheResultHoldsTwoSecondsOrUntilAConfirm) {
   t.Frame();
   win.Update();
   EXPECT_TRUE(t.board->humanWon);
+  // The player's win stays, however long, with the hint, until a click.
+  for (int i = 0; i < 100; ++i) {
+    t.Frame(100);
+    EXPECT_EQ(win.Update(), 0);
+  }
+  EXPECT_NE(win.resultPicture, nullptr);
+  EXPECT_TRUE(win.nextHint.Showing());
   // Enter pressed and held: the press removes the picture, the phase ends when the key repeats.
   testdriver::SetKey(testsupport::kEnter, true);
   t.Frame();

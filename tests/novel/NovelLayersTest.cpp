@@ -114,13 +114,13 @@ TEST_F(NovelLayers, LayersByIdBelowWindowsBelowHighlights) {
   Point(35, 430);
   Frame();
   const auto& draws = testdriver::Draws();
-  ASSERT_EQ(draws.size(), 6u);  // two layers, panel, frame, text, highlight
+  ASSERT_EQ(draws.size(), 8u);  // two layers, panel, frame, text, highlight (a wash, a two-pixel edge)
   EXPECT_NE(testdriver::GraphPath(draws[0].handle).find("p301.bmp"), std::string::npos);
   EXPECT_NE(testdriver::GraphPath(draws[1].handle).find("small.bmp"), std::string::npos);
   EXPECT_NE(testdriver::GraphPath(draws[2].handle).find("frame000b.bmp"), std::string::npos);
   EXPECT_NE(testdriver::GraphPath(draws[3].handle).find("frame000.bmp"), std::string::npos);
   EXPECT_EQ(draws[4].kind, testdriver::DrawRecord::Kind::Text);
-  EXPECT_EQ(draws[5].kind, testdriver::DrawRecord::Kind::Box);
+  for (size_t i = 5; i < draws.size(); ++i) EXPECT_EQ(draws[i].kind, testdriver::DrawRecord::Kind::Box) << i;
 }
 
 }  // namespace

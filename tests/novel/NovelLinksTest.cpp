@@ -31,22 +31,24 @@ TEST_F(NovelLinks, HoverHighlightsOnlyTheChoiceAndSoundsOnceOnArrival) {
   testdriver::ClearSounds();
   ASSERT_TRUE(Highlighted(35, 430));
   const auto boxes = BoxDraws();
-  ASSERT_EQ(boxes.size(), 3u);  // one per glyph of "いろは"
-  for (size_t i = 0; i < boxes.size(); ++i) {
-    EXPECT_EQ(boxes[i].x, 20 + 30 * static_cast<int>(i));
-    EXPECT_EQ(boxes[i].y, 412);
-    EXPECT_EQ(boxes[i].x2, 50 + 30 * static_cast<int>(i));
-    EXPECT_EQ(boxes[i].y2, 442);
-    EXPECT_EQ(boxes[i].blendParam, 87);  // where the pulse starts
-  }
+  ASSERT_EQ(boxes.size(), 3u);  // the line's bar: a wash and its two-pixel edge
+  EXPECT_EQ(boxes[0].x, 20);
+  EXPECT_EQ(boxes[0].y, 411);
+  EXPECT_GT(boxes[0].x2, 110);  // past the text, the width of the line
+  EXPECT_EQ(boxes[0].y2, 443);
+  EXPECT_TRUE(boxes[0].fill);
+  EXPECT_FALSE(boxes[1].fill);
+  EXPECT_EQ(boxes[0].blendParam, 40 + 87 / 4);  // where the pulse starts
   const int hoverStart = NowMs();
   Frames(49);
   const int t = NowMs() - hoverStart;
-  EXPECT_EQ(BoxDraws().at(0).blendParam, static_cast<int>((std::sin(t * 0.0012566 * 1.5 - 3.1415 / 6) + 1) * 75 + 50));
+  EXPECT_EQ(BoxDraws().at(0).blendParam,
+            40 + static_cast<int>((std::sin(t * 0.0012566 * 1.5 - 3.1415 / 6) + 1) * 75 + 50) / 4);
   EXPECT_TRUE(Highlighted(95, 430));   // along the same choice
+  EXPECT_TRUE(Highlighted(boxes[0].x2 - 5, 430));  // on its bar, right of its text
   EXPECT_TRUE(Highlighted(35, 460));   // straight onto the other one
   EXPECT_EQ(BoxDraws().size(), 3u);
-  EXPECT_EQ(BoxDraws()[0].y, 445);
+  EXPECT_EQ(BoxDraws()[0].y, 444);
   Frame();
   EXPECT_EQ(EffectPlays("select"), 1);
   EXPECT_FALSE(Highlighted(400, 100));  // off every choice, then back
@@ -68,15 +70,18 @@ TEST_F(NovelLinks, ClickJumpsAndRemovesEveryChoice) {
   EXPECT_EQ(Flag("chose"), 1);
 }
 
-TEST_F(NovelLinks, CellsLeaveOutTheirLeftAndTopEdges) {
+TEST_F(NovelLinks, BarsLeaveOutTheirLeftAndTopEdges) {
   Start(TwoChoices());
   Frames(6);
-  // The choice's cells span 20 < x <= 110 and 412 < y <= 442.
+  ASSERT_TRUE(Highlighted(35, 430));
+  const int right = BoxDraws().at(0).x2;
+  // The first choice's bar spans 20 < x <= right and 411 < y <= 443; the second's starts below
+  // 444, so the gap between them is nobody's.
   const struct {
     int x, y;
     bool hit;
-  } points[] = {{20, 420, false}, {21, 420, true},  {110, 420, true},  {111, 420, false},
-                {35, 412, false}, {35, 413, true}, {35, 442, true}, {35, 443, false}};
+  } points[] = {{20, 420, false},   {21, 420, true},  {right, 420, true}, {right + 1, 420, false},
+                {35, 411, false},   {35, 412, true},  {35, 443, true},    {35, 444, false}};
   for (const auto& p : points) EXPECT_EQ(Highlighted(p.x, p.y), p.hit) << p.x << "," << p.y;
 }
 
@@ -86,7 +91,7 @@ TEST_F(NovelLinks, WrappedChoiceIsHitOnBothLines) {
   Start(CrLf({"[link target=w]" + text + "[endlink]", "[s]", "*w", "[flag target=chose val=1]", "[s]"}));
   Frames(5);
   EXPECT_TRUE(Highlighted(35, 460));
-  EXPECT_EQ(BoxDraws().size(), 30u);
+  EXPECT_EQ(BoxDraws().size(), 6u);  // a bar on each of its two lines
   Click(35, 460);
   Frame();
   EXPECT_EQ(Flag("chose"), 1);

@@ -82,6 +82,15 @@ TEST_F(Reading, HistoryKeepsLinesOverAPageBreakAndMarksTheChoiceTaken) {
   Click(400, 300);  // past 三行目
   Frames(10);
   EXPECT_EQ(HistoryLines(), (std::vector<std::string>{"一行目|T", "二行目|T", "三行目|T", "はい|C", "いいえ|C"}));
+  // Opened now, the page leaves out the choices on offer and rules off the cleared page.
+  Press(KEY_INPUT_PGUP);
+  ASSERT_TRUE(Engine().HistoryPage().IsOpen());
+  std::vector<std::string> rows;
+  for (const auto& row : Engine().HistoryPage().Rows()) rows.push_back(row.rule ? "--" : row.text);
+  EXPECT_EQ(rows, (std::vector<std::string>{"一行目", "二行目", "--", "三行目"}));
+  Click(400, 300, MOUSE_INPUT_RIGHT);
+  ASSERT_FALSE(Engine().HistoryPage().IsOpen());
+  Frame();
   const auto yes = testsupport::FindGlyph("は");
   ASSERT_TRUE(yes.has_value());
   Click(yes->first, yes->second);

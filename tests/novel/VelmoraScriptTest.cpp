@@ -204,6 +204,41 @@ TEST(VelmoraScript, BadArgumentsExitWithTwo) {
     EXPECT_EQ(VelmoraScript(args).status, 2) << args;
 }
 
+// What a script or a card's own text says a named card gives is held against the card table;
+// each contradiction is found at its line, and true claims pass.
+TEST(VelmoraScript, CheckFindsRulesTextsThatContradictTheCardTable) {
+  std::string cards;
+  for (int id = 0; id < 16; ++id) {
+    if (id == 0) cards += "0,0,0,0,1,0,0,0,0,銅のしずく,手札にあれば資源＋1\r\n";
+    else if (id == 3) cards += "3,1,0,2,0,1,0,0,0,野の花,勝利点1\r\n";
+    else if (id == 10) cards += "10,2,0,4,1,0,0,1,0,錬金釜,資源＋2、アクション＋1\r\n";  // says 2, gives 1
+    else if (id == 13) cards += "13,2,0,6,0,0,0,0,0,いたずら妖精,選んだ相手1人が手札を3枚捨てる\r\n";
+    else cards += std::to_string(id) + ",2,0,4,0,0,1,1,0\r\n";
+  }
+  testsupport::EnterTempDataDir();
+  testsupport::WriteFile("data/data/cd.csv", cards);
+  testsupport::WriteFile("data/data/ai.csv", "1,0,ACT,6\r\n1,0,BUY,5\r\n");
+  testsupport::WriteFile("data/script/a.txt",
+                         "「『いたずら妖精』は資源＋1。」[l][er]\r\n"         // line 1: gives none
+                         "しずくの資源は、銅が1。コストは、銅が2よ。[l][er]\r\n"  // line 2: the cost is 0
+                         "野の花は1点。『錬金釜』は資源＋1とアクション＋1[l][er]\r\n"  // line 3: true
+                         "[end]\r\n");
+  const ToolRun run = VelmoraScript("check data/script --no-widths");
+  EXPECT_EQ(run.status, 1) << run.out;
+  const auto count = [&](const std::string& what) {
+    size_t n = 0;
+    for (size_t at = run.out.find(what); at != std::string::npos; at = run.out.find(what, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("data/script/a.txt:1:1: error: the text says"), 1u) << run.out;
+  EXPECT_EQ(count("has 1 resources; the card table (line 14) gives 0"), 1u) << run.out;
+  EXPECT_EQ(count("data/script/a.txt:2:1: error: the text says"), 1u) << run.out;
+  EXPECT_EQ(count("has 2 cost; the card table (line 1) gives 0"), 1u) << run.out;
+  EXPECT_EQ(count("data/script/a.txt:3:"), 0u) << run.out;
+  EXPECT_EQ(count("data/data/cd.csv:11:1: error: the text says"), 1u) << run.out;  // 錬金釜's own text
+  EXPECT_EQ(count("error: the text says"), 3u) << run.out;
+}
+
 // The card and rival tables beside the script folder: one small fixture per fault, each found
 // at its line; the shipped tables (above) check clean.
 TEST(VelmoraScript, CheckFindsEachFaultOfTheCardAndRivalTables) {

@@ -202,6 +202,33 @@ TEST(Settings, AWindowLargerThanTheScreenIsFittedToItAndRememberedFitted) {
   EXPECT_EQ(s.windowHeight, h);
 }
 
+// Full screen and back: the window gets its own size back and that is what is remembered,
+// never the full-screen size (which a window manager-less display may still report).
+TEST(Settings, FullScreenAndBackRemembersTheWindowsOwnSize) {
+  const std::string dir = testsupport::EnterTempDataDir();
+  testsupport::Game game(testsupport::MakeIdleScene);
+  game.Frame();
+  SetWindowSize(900, 650);
+  game.Frame();
+  for (int round = 0; round < 2; ++round) {
+    ChangeWindowMode(FALSE);
+    game.Frames(3);
+    EXPECT_EQ(GetWindowModeFlag(), FALSE);
+    ChangeWindowMode(TRUE);
+    game.Frames(3);
+    int w = 0, h = 0;
+    GetWindowSize(&w, &h);
+    EXPECT_EQ(w, 900) << round;
+    EXPECT_EQ(h, 650) << round;
+  }
+  game.Shutdown();
+  Settings s;
+  ASSERT_EQ(s.Load(dir + "/xdg-config/velmora/settings.ini"), PlayerFileRead::Read);
+  EXPECT_EQ(s.windowWidth, 900);
+  EXPECT_EQ(s.windowHeight, 650);
+  EXPECT_FALSE(s.fullscreen);
+}
+
 TEST(Settings, ANewWindowSizeIsRememberedAtTheEnd) {
   const std::string dir = testsupport::EnterTempDataDir();
   testsupport::Game game(testsupport::MakeIdleScene);

@@ -66,7 +66,8 @@ void TurnPlaque(cairo_t* cr) {
   Plate(cr, 1, 2, 54, 48, 0.8);
   Style s = Label(10, palette::kBrass);
   s.outline = 0;
-  lettering::DrawLine(cr, "ターン", {1, 34, 54, 14}, s);
+  // The counter goes up once every player has had a turn: a round, as the log counts it.
+  lettering::DrawLine(cr, "巡目", {1, 34, 54, 14}, s);
 }
 
 void SupplyArea(cairo_t* cr) {
@@ -146,9 +147,8 @@ void Zones(cairo_t* cr) {
   Tab(cr, 180, 479, 40, "手札");
   Tab(cr, 110, 369, 54, "捨て札");
   Tab(cr, 110, 479, 54, "山札");
-  Style hint = Label(12, palette::kParchment.Darker(0.3));
-  hint.outline = 0;
-  lettering::DrawLine(cr, "使った札・買った札", {180, 420, 310, 24}, hint);
+  // The empty play area's hint is the table's to draw: cards played over a hint in the
+  // picture would let it show between them.
 }
 
 // The four seats in the right column; a seat nobody takes keeps its plate and says so.
@@ -240,12 +240,13 @@ void MakePhase(const Context& ctx, const int index) {
   shapes::FillVertical(cr, 0, 30, ph.colour.Lighter(0.2), ph.colour.Darker(0.35));
   shapes::Stroke(cr, 1.5, palette::kBrass);
   cairo_new_path(cr);
-  Style name = Label(ph.hint[0] ? 13 : 12, palette::kIvory);
+  Style name = Label(ph.hint[0] ? 10 : 12, palette::kIvory);
   if (ph.hint[0]) {
-    lettering::DrawLine(cr, ph.name, {4, 0, 97, 18}, name);
-    Style hint = Label(9, palette::kParchment);
-    hint.outline = 0;
-    lettering::DrawLine(cr, std::string("▶ ") + ph.hint, {4, 16, 97, 13}, hint);
+    // What a click does is the larger line: the banner is the only way to end the phase.
+    lettering::DrawLine(cr, ph.name, {4, 1, 97, 11}, name);
+    Style hint = Label(15, palette::kIvory);
+    hint.outline = 1.4;
+    lettering::DrawLine(cr, std::string("▶ ") + ph.hint, {3, 11, 99, 18}, hint);
   } else {
     lettering::DrawLine(cr, ph.name, {4, 0, 97, 30}, name);
   }

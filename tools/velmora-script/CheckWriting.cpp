@@ -5,6 +5,7 @@
 #include "ScriptCheck.h"
 #include "SjisText.h"
 #include "album/AlbumPages.h"
+#include "cards/Kartova_Observer_Reward.h"
 #include "novel/TagTable.h"
 
 void CheckBrackets(const ScriptFile& file, Findings& out) {
@@ -24,6 +25,7 @@ void CheckUnusedLabels(const ScriptFolder& folder, Findings& out) {
   // (storage, label) of every place something leads to.
   std::set<std::pair<std::string, std::string>> named;
   for (const ReplayStart& start : AllReplayStarts()) named.insert({start.script, start.label});
+  named.insert({Kartova_Observer_Reward::kScript, Kartova_Observer_Reward::kAfterWinLabel});
   for (const ScriptFile& file : folder.files)
     for (const LocatedCommand& c : file.commands) {
       if (c.command.kind != CommandKind::Tag || c.command.tokens.empty()) continue;

@@ -44,7 +44,7 @@ void CheckFlow(const ScriptFile& file, Findings& out);
 // end, taking what follows into the tag).
 void CheckBrackets(const ScriptFile& file, Findings& out);
 // Labels that no jump, choice or right-click jump of any file names, and that no host starts
-// at (the album's replays): a misspelt or forgotten target.
+// at (the album's replays, the reward's part after a win): a misspelt or forgotten target.
 void CheckUnusedLabels(const ScriptFolder& folder, Findings& out);
 // Text lines that grow wider than the message window they are written to, which then breaks
 // them where the writer did not.

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "CardClaims.h"
 #include "TableCheck.h"
 #include "TableText.h"
 
@@ -38,6 +39,7 @@ void CheckTablesBeside(const ScriptFolder& folder, Findings& out) {
   std::string sjis;
   if (Read(folder, "data/data/cd.csv", cards, sjis, out)) {
     Add(cards, CheckCardTable(sjis, ids), out);
+    CheckCardClaims(folder, sjis, cards, out);
   } else {
     for (int id = 0; id <= 15; ++id) ids.insert(id);  // entries are then checked against the game's ids
   }
