@@ -41,6 +41,12 @@ int SystemContext::Update() {
   if (UpdateMouse() != 0) return -1;
   clock.nowMs = GetNowCount() - clock.pausedMs;
   keyPresses.Update(down, clock.nowMs);
+  frame = FrameInput::Of(keyHold, keyPresses, mouse, clock);
+  // Focus changes rarely: the players' volumes are set anew only when it does.
+  if (const bool background = GetWindowActiveFlag() == FALSE; background != settings.inBackground) {
+    settings.inBackground = background;
+    for (const SoundPlayer* player : soundPlayers) player->ApplyVolumes();
+  }
   // A player may be destroyed by another's update only through its owner, never here; indexing
   // keeps the walk valid even so.
   for (size_t i = 0; i < soundPlayers.size(); ++i) soundPlayers[i]->Update();

@@ -15,6 +15,7 @@
 #include "novel/ScriptStore.h"
 #include "sound/SoundBank.h"
 #include "system/FrameClock.h"
+#include "system/FrameInput.h"
 #include "system/KeyPresses.h"
 #include "system/MouseState.h"
 #include "system/Settings.h"
@@ -44,6 +45,9 @@ class SystemContext {
   KeyPresses keyPresses;
   MouseState mouse;
   FrameClock clock;
+  // All of the above as the frame's value, made by Update: what the frame loop gives the scene
+  // and what the input questions read outside any update.
+  FrameInput frame;
   GraphicsRegistry graphics;
   SoundBank sounds;
   CardTable cards;
