@@ -17,12 +17,17 @@ namespace {
 using testsupport::Click;
 using testsupport::Game;
 
-// The prologue's message window (style 0) and where its quick menu's buttons lie.
-constexpr int kWindowRight = 10 + 780, kWindowBottom = 400 + 193;
-int ButtonCentreX(const int b) {
-  return kWindowRight - quickmenu::kRightInset - quickmenu::kStripWidth + quickmenu::ButtonX(b) + quickmenu::kButtonWidth / 2;
+// The centre of a quick menu button on the story's current message window.
+std::pair<int, int> ButtonCentre(const Scene_Novel& story, const int b) {
+  const MessageWindow& w = *story.Engine().windows.at(story.Engine().currentWindow);
+  return {w.x + w.width - quickmenu::kRightInset - quickmenu::kStripWidth + quickmenu::ButtonX(b) + quickmenu::kButtonWidth / 2,
+          w.y + w.height - quickmenu::kBottomInset - quickmenu::kButtonHeight / 2};
 }
-constexpr int kButtonY = kWindowBottom - quickmenu::kBottomInset - quickmenu::kButtonHeight / 2;
+
+void ClickButton(Game& game, const Scene_Novel& story, const int b) {
+  const auto [x, y] = ButtonCentre(story, b);
+  Click(game, x, y);
+}
 
 void PressKey(Game& game, const int code) {
   testdriver::SetKey(code, true);
@@ -57,14 +62,14 @@ TEST(QuickMenu, ItsButtonsAndKeysAndEscapeClosingThePanelsBeforeQuitting) {
 
   // オート and the A key toggle auto-advance; the click does not also advance the story.
   const size_t linesBefore = story->Engine().MessageHistory().Lines().size();
-  Click(game, ButtonCentreX(quickmenu::kAuto), kButtonY);
+  ClickButton(game, *story, quickmenu::kAuto);
   EXPECT_TRUE(settings.autoAdvance);
   EXPECT_EQ(story->Engine().MessageHistory().Lines().size(), linesBefore);
   PressKey(game, KEY_INPUT_A);
   EXPECT_FALSE(settings.autoAdvance);
 
   // スキップ on a first read skips no unread text, and says so.
-  Click(game, ButtonCentreX(quickmenu::kSkip), kButtonY);
+  ClickButton(game, *story, quickmenu::kSkip);
   bool said = false;
   for (int frame = 0; frame < 30 && !said; ++frame) {
     game.Frame();
@@ -74,13 +79,13 @@ TEST(QuickMenu, ItsButtonsAndKeysAndEscapeClosingThePanelsBeforeQuitting) {
   EXPECT_FALSE(story->Engine().Skipping());
 
   // 履歴 opens the history; Escape closes it and the story goes on.
-  Click(game, ButtonCentreX(quickmenu::kHistory), kButtonY);
+  ClickButton(game, *story, quickmenu::kHistory);
   EXPECT_TRUE(story->Engine().HistoryPage().IsOpen());
   PressKey(game, KEY_INPUT_ESCAPE);
   EXPECT_FALSE(story->Engine().HistoryPage().IsOpen());
 
   // 設定 opens the settings over the story; Escape closes them, then ends the game.
-  Click(game, ButtonCentreX(quickmenu::kSettings), kButtonY);
+  ClickButton(game, *story, quickmenu::kSettings);
   game.Frame();
   EXPECT_TRUE(Drawn("data/graphic/config/settings.png"));
   PressKey(game, KEY_INPUT_ESCAPE);
