@@ -89,5 +89,5 @@ void MatchMenu::Draw() const {
   const int secondWidth = GetDrawStringWidthToHandle(text.second, static_cast<int>(std::strlen(text.second)), font);
   Text(centre - firstWidth / 2, kFirstY1 + 9, firstLit ? Brass() : Parchment(), font, text.first);
   Text(centre - secondWidth / 2, kSecondY1 + 9, secondLit ? Brass() : Parchment(), font, text.second);
-  if (page == Page::kConfirm) Text(kPanelX1 + 20, kPanelY1 + 36, Dim(), Font(kSmall), "負けとして記録されます");
+  if (page == Page::kConfirm) Text(kPanelX1 + 20, kPanelY1 + 44, Dim(), Font(kSmall), "負けとして記録されます");
 }

@@ -18,10 +18,11 @@ class MatchMenu {
   // Closes the confirmation back to the menu, or the menu (Escape); false when closed.
   bool Close();
 
-  // Where the button lies: on the cloth above the log's button.
-  static constexpr int kButtonX1 = 380, kButtonY1 = 112, kButtonX2 = 488, kButtonY2 = 136;
+  // Where the button lies: on free cloth below the table's motto and above the rivals' ticker,
+  // clear of every card.
+  static constexpr int kButtonX1 = 380, kButtonY1 = 314, kButtonX2 = 488, kButtonY2 = 338;
   // The panel and its two buttons; the confirmation shows はい and いいえ in the same places.
-  static constexpr int kPanelX1 = 270, kPanelY1 = 200, kPanelX2 = 530, kPanelY2 = 370;
+  static constexpr int kPanelX1 = 270, kPanelY1 = 188, kPanelX2 = 530, kPanelY2 = 370;
   static constexpr int kFirstX1 = 300, kFirstY1 = 256, kFirstX2 = 500, kFirstY2 = 292;
   static constexpr int kSecondX1 = 300, kSecondY1 = 306, kSecondX2 = 500, kSecondY2 = 342;
 
