@@ -37,7 +37,8 @@ bool NovelEngine::CloseHistory() {
 }
 
 bool NovelEngine::UpdateQuickMenu() {
-  Settings& settings = SystemContext::Instance().settings;
+  SystemContext& context = SystemContext::Instance();
+  Settings& settings = context.settings;
   // A key does what its button does.
   if (IsKeyPressed(KEY_INPUT_A)) settings.autoAdvance = !settings.autoAdvance;
   // Enter advances the text wherever the cursor rests: only the mouse presses a button.
@@ -56,7 +57,7 @@ bool NovelEngine::UpdateQuickMenu() {
       settings.autoAdvance = !settings.autoAdvance;
       break;
     case QuickMenu::Action::kSettings:
-      SystemContext::Instance().settingsRequested = true;
+      context.settingsRequested = true;
       break;
   }
   return true;

@@ -137,6 +137,27 @@ TEST(KeptMatch, QuitInTheThirdTurnAndContinuedToTheSameStateThenPlayedToItsEnd) 
   EXPECT_FALSE(Exists(KeptMatch::DefaultPath()));
 }
 
+TEST(KeptMatch, ClosingTheWindowKeepsItButNotBeforeTheDeal) {
+  testsupport::EnterRealData();
+  {
+    Game game;
+    testdriver::SetMouse(10, 10);
+    game.Frames(25);
+    Click(game, 600, 370);  // "ゲーム": the selection screen, nothing dealt yet
+    testdriver::RequestQuit();
+    EXPECT_FALSE(game.Frame());
+  }
+  EXPECT_FALSE(Exists(KeptMatch::DefaultPath()));
+  ProcessReset::Run();
+  Game game;
+  StartMatch(game);
+  ASSERT_TRUE(PlayUntil(game, [&] { return PhaseIs<Kartova_Observer_Act>(game) != nullptr; }));
+  testdriver::RequestQuit();
+  EXPECT_FALSE(game.Frame());
+  game.Shutdown();
+  EXPECT_TRUE(Exists(KeptMatch::DefaultPath()));
+}
+
 TEST(KeptMatch, ADamagedOneIsSetAsideAndTheTitleOffersNothing) {
   testsupport::EnterRealData();
   const std::string path = KeptMatch::DefaultPath();
