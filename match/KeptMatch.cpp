@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <fstream>
 #include <sstream>
 
 #include "match/MatchRecord.h"
@@ -56,11 +57,20 @@ bool KeptMatch::Load(const std::string& path, const CardSet& cards, MatchModel& 
                      std::vector<std::pair<int, int>>& rivals, std::string& why) {
   why.clear();
   if (path.empty() || !Exists(path)) return false;
+  // Read here rather than as the player's other files are, so a damaged one is told in one line
+  // that also says where it went.
   std::string text;
-  const PlayerFileRead read = ReadPlayerFile(path, kMostBytes, text);
-  if (read == PlayerFileRead::Missing) return false;
-  if (read == PlayerFileRead::Read) why = MatchFile::Read(text, cards, model);
-  else why = "it cannot be read";
+  std::ifstream in(path, std::ios::binary);
+  if (in.is_open()) {
+    // One byte past the ceiling tells a file that is too large without reading it all.
+    text.resize(kMostBytes + 1);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+  }
+  if (!in.is_open() || in.bad()) why = "it cannot be read";
+  else if (text.size() > kMostBytes) why = "it is too large";
+  else if (!IsPlayerText(text)) why = "it is not text";
+  else why = MatchFile::Read(text, cards, model);
   std::vector<std::pair<int, int>> seats;
   if (why.empty() && !ReadRivals(text, seats)) why = "the rivals line is damaged";
   if (why.empty() && static_cast<int>(seats.size()) + 1 != model.SeatCount()) why = "the rivals do not fill the seats";
@@ -70,11 +80,12 @@ bool KeptMatch::Load(const std::string& path, const CardSet& cards, MatchModel& 
     rivals = std::move(seats);
     return true;
   }
-  // Set aside, so the title offers nothing it cannot continue and the next start is quiet.
+  // Set aside (or, failing that, removed), so the title offers nothing it cannot continue and
+  // the next start is quiet.
   const std::string aside = SetAsidePath(path);
   if (std::rename(path.c_str(), aside.c_str()) != 0) std::remove(path.c_str());
   why = "the kept match " + path + " cannot be continued (" + why + "); set aside as " + aside;
-  ReportLine(why);
+  ReportFault(why);
   return false;
 }
 

@@ -80,7 +80,12 @@ void Scene_Kartova::NoteTurnStart() {
   turnNoted = true;
 }
 
-bool Scene_Kartova::ClosePanel() { return menu.Close() || (logView.IsOpen() && (logView.Close(), true)); }
+bool Scene_Kartova::ClosePanel() {
+  if (menu.Close()) return true;
+  if (!logView.IsOpen()) return false;
+  logView.Close();
+  return true;
+}
 
 void Scene_Kartova::KeepForLater() {
   // Nothing is kept of a match not yet dealt, already won, given up or played by nobody.

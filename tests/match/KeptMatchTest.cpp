@@ -12,6 +12,7 @@
 #include "match/MatchMenu.h"
 #include "match/MatchRecord.h"
 #include "match/Scene_Kartova.h"
+#include "platform/FaultReport.h"
 #include "platform/Kit.h"
 #include "platform/TestDriver.h"
 #include "support/ProcessReset.h"
@@ -164,6 +165,12 @@ TEST(KeptMatch, ADamagedOneIsSetAsideAndTheTitleOffersNothing) {
   for (const char* damage : {"velmora-match 1\nmatch 2 0 three\n", "velmora-match 9\n", "\x01\x02 not text\xff"}) {
     SCOPED_TRACE(damage);
     testsupport::WriteFile(path, damage);
+    const auto told = [] {
+      int n = 0;
+      for (const std::string& fault : ReportedFaults()) n += fault.find("kept match") != std::string::npos ? 1 : 0;
+      return n;
+    };
+    const int toldBefore = told();
     Game game;
     testdriver::SetMouse(kContinueX, kContinueY);
     game.Frames(25);
@@ -172,6 +179,7 @@ TEST(KeptMatch, ADamagedOneIsSetAsideAndTheTitleOffersNothing) {
     EXPECT_FALSE(title->PointedEntry().has_value());
     EXPECT_FALSE(Exists(path));
     EXPECT_EQ(testsupport::ReadFile(KeptMatch::SetAsidePath(path)), damage);
+    EXPECT_EQ(told(), toldBefore + 1);  // one line, however often it is looked at
     game.Shutdown();
     ProcessReset::Run();
   }
