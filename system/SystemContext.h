@@ -39,9 +39,9 @@ class SystemContext {
 
   // Frames each key (by kit key code) has been held, wrapping after 255; 0 when up.
   uint8_t keyHold[256] = {};
-  // Each key's press and repeat, which never wrap: Enter, BackSpace and the game's own keys act
-  // on them, so a press does only what the player meant; Ctrl and Escape are read through
-  // keyHold, since holding Ctrl is what hurries.
+  // Each key's press and repeat, which never wrap: Enter, BackSpace, Escape and the game's own
+  // keys act on them, so a press does only what the player meant (one Escape closes one panel);
+  // Ctrl is read through keyHold, since holding it is what hurries.
   KeyPresses keyPresses;
   MouseState mouse;
   FrameClock clock;
