@@ -12,8 +12,9 @@ namespace {
 
 constexpr int kMarkX = 656;
 constexpr int kMarkY = 12;
-// The line saying that skipping stopped at unread text: below the marks, for a few seconds.
-constexpr int kNoteX1 = 500, kNoteY1 = 52, kNoteX2 = 788, kNoteY2 = 78;
+// The line saying that skipping stopped at unread text: left of the marks, above every message
+// window's top edge, for a few seconds.
+constexpr int kNoteX1 = 416, kNoteY1 = 14, kNoteX2 = 648, kNoteY2 = 40;
 constexpr int kNoteMs = 3000;
 constexpr int kNoteFontSize = 15;
 
