@@ -69,6 +69,11 @@ bool FrameLoop::Pass() {
   if (context.Update() != 0) return false;
   if (scene == nullptr) return false;
   OpenSettingsWhenAsked();
+  // Under a pushed frame, or with a panel of its own open, the scene's clock stands still.
+  const bool held = !frames.empty() || scene->PanelOpen();
+  if (held && !clockHeld) pausedAtMs = context.clock.nowMs;
+  clockHeld = held;
+  if (held) HoldClock();
   const int sceneResult = frames.empty() ? scene->Run(context.frame) : UpdateUnderFrames();
   notice.Draw(context.clock.nowMs);
   if (sceneResult == 1) {
@@ -97,18 +102,21 @@ void FrameLoop::OpenSettingsWhenAsked() {
   const bool asked = context.settingsRequested || IsKeyPressed(KEY_INPUT_F1) || IsMiddleReleased();
   context.settingsRequested = false;
   if (settingsOpen || !asked) return;
-  if (frames.empty()) pausedAtMs = context.clock.nowMs;
   frames.push_back(std::make_unique<Settings_Screen>());
   settingsOpen = true;
 }
 
-int FrameLoop::UpdateUnderFrames() {
+void FrameLoop::HoldClock() {
   SystemContext& context = SystemContext::Instance();
-  // The time the frames stay open is left out of the frame clock, so waits and slides go on
-  // where they stopped once the last one closes.
+  // The time it stands is left out of the frame clock, so waits and slides go on where they
+  // stopped once the last frame or panel closes.
   context.clock.pausedMs += context.clock.nowMs - pausedAtMs;
   context.clock.nowMs = pausedAtMs;
   context.frame.clock = context.clock;
+}
+
+int FrameLoop::UpdateUnderFrames() {
+  const SystemContext& context = SystemContext::Instance();
   // The scene draws itself as always, but sees no key, no button and no pointer.
   const int result = scene->Run(FrameInput::Still(context.clock));
   // The topmost frame reads the real input afterwards; Escape is looked at by the loop after both.

@@ -30,9 +30,11 @@ class FrameLoop {
  private:
   // Pushes the settings screen on F1, the middle button or a scene's request (once).
   void OpenSettingsWhenAsked();
-  // Runs the scene under the pushed frames with no input and its clock standing, then the
-  // topmost frame with the real input; the scene's result.
+  // Runs the scene under the pushed frames with no input, then the topmost frame with the real
+  // input; the scene's result.
   int UpdateUnderFrames();
+  // Keeps the frame clock at pausedAtMs for this frame.
+  void HoldClock();
   void SaveSettingsIfChanged();
   // Closes the settings screen, or else the scene's topmost panel; false when nothing was open.
   bool CloseTopmost();
@@ -48,7 +50,8 @@ class FrameLoop {
   // Frames pushed over the scene, topmost last.
   std::vector<std::unique_ptr<PushedFrame>> frames;
   bool settingsOpen = false;  // the settings screen is among the frames
-  int pausedAtMs = 0;         // the frame clock when the first frame was pushed
+  int pausedAtMs = 0;         // the frame clock when it began to stand still
+  bool clockHeld = false;     // it stood still on the last frame
 };
 
 // Runs the game as the command line asks, from start-up to shutdown, making its scenes with

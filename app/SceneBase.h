@@ -29,6 +29,9 @@ class SceneBase : public FrameDriven<SceneId> {
     const InputScope scope(input);
     return Update();
   }
+  // Whether the scene shows a panel of its own over itself (the story's history, the match log):
+  // its clock then stands still, as under a pushed frame, while the panel reads the input.
+  virtual bool PanelOpen() const { return false; }
   // Closes the topmost panel the scene shows over itself (Escape); false when none is open.
   virtual bool ClosePanel() { return false; }
   // The program ends with the scene still current (Escape, the window closed, SIGTERM): what

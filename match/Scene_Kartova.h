@@ -23,7 +23,8 @@ class Scene_Kartova : public SceneBase {
   int Update() override;
   SceneId NextScene() const override { return SceneId::Title; }
   void Finish() override {}
-  // The match menu, then the log.
+  // The match menu and the log (the menu first).
+  bool PanelOpen() const override { return menu.IsOpen() || logView.IsOpen(); }
   bool ClosePanel() override;
   // A match in play is kept as its current turn began, to be taken up at the next start.
   void KeepForLater() override;

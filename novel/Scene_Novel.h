@@ -18,7 +18,8 @@ class Scene_Novel : public SceneBase {
   // The title.
   SceneId NextScene() const override { return SceneId::Title; }
   void Finish() override {}
-  // The history page, when open.
+  // The history page.
+  bool PanelOpen() const override { return engine.HistoryPage().IsOpen(); }
   bool ClosePanel() override { return engine.CloseHistory(); }
 
   // The writer's reload: reads every script again and, when none has a mistake, plays the page

@@ -15,6 +15,7 @@
 #include "platform/FaultReport.h"
 #include "platform/Kit.h"
 #include "platform/TestDriver.h"
+#include "system/Input.h"
 #include "support/ProcessReset.h"
 #include "support/RealData.h"
 #include "support/TestEnvironment.h"
@@ -96,6 +97,10 @@ TEST(KeptMatch, QuitInTheThirdTurnAndContinuedToTheSameStateThenPlayedToItsEnd) 
     EXPECT_FALSE(CardGame(game)->Menu().IsOpen());
     PressKey(game, KEY_INPUT_L);
     ASSERT_TRUE(CardGame(game)->LogView().IsOpen());
+    // The match's clock stands while the log is open.
+    const int openAtMs = NowMs();
+    game.Frames(10);
+    EXPECT_EQ(NowMs(), openAtMs);
     PressKey(game, KEY_INPUT_ESCAPE);
     EXPECT_FALSE(CardGame(game)->LogView().IsOpen());
     ASSERT_NE(CardGame(game), nullptr);
