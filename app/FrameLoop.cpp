@@ -1,10 +1,10 @@
 #include "app/FrameLoop.h"
 
-#include <cstring>
 #include <ctime>
 #include <string>
 
 #include "app/SceneId.h"
+#include "app/Settings_Screen.h"
 #include "platform/FaultReport.h"
 #include "platform/Kit.h"
 #include "save/SaveData.h"
@@ -69,11 +69,12 @@ bool FrameLoop::Pass() {
   if (context.Update() != 0) return false;
   if (scene == nullptr) return false;
   OpenSettingsWhenAsked();
-  const int sceneResult = settingsScreen != nullptr ? UpdateSceneUnderSettings() : scene->Update();
-  if (settingsScreen != nullptr && settingsScreen->Update() == 1) {
-    settingsScreen.reset();
-    SaveSettingsIfChanged();
-  }
+  // Under a pushed frame, or with a panel of its own open, the scene's clock stands still.
+  const bool held = !frames.empty() || scene->PanelOpen();
+  if (held && !clockHeld) pausedAtMs = context.clock.nowMs;
+  clockHeld = held;
+  if (held) HoldClock();
+  const int sceneResult = frames.empty() ? scene->Run(context.frame) : UpdateUnderFrames();
   notice.Draw(context.clock.nowMs);
   if (sceneResult == 1) {
     const SceneId id = scene->NextScene();
@@ -83,37 +84,47 @@ bool FrameLoop::Pass() {
     scene->Finish();
     scene = std::move(next);
   }
-  return context.keyHold[KEY_INPUT_ESCAPE] == 0;
+  return !IsKeyPressed(KEY_INPUT_ESCAPE) || CloseTopmost();
+}
+
+bool FrameLoop::CloseTopmost() {
+  if (!frames.empty()) {
+    frames.pop_back();
+    settingsOpen = false;
+    SaveSettingsIfChanged();
+    return true;
+  }
+  return scene != nullptr && scene->ClosePanel();
 }
 
 void FrameLoop::OpenSettingsWhenAsked() {
   SystemContext& context = SystemContext::Instance();
   const bool asked = context.settingsRequested || IsKeyPressed(KEY_INPUT_F1) || IsMiddleReleased();
   context.settingsRequested = false;
-  if (settingsScreen != nullptr || !asked) return;
-  settingsScreen = std::make_unique<Settings_Screen>();
-  pausedAtMs = context.clock.nowMs;
+  if (settingsOpen || !asked) return;
+  frames.push_back(std::make_unique<Settings_Screen>());
+  settingsOpen = true;
 }
 
-int FrameLoop::UpdateSceneUnderSettings() {
+void FrameLoop::HoldClock() {
   SystemContext& context = SystemContext::Instance();
+  // The time it stands is left out of the frame clock, so waits and slides go on where they
+  // stopped once the last frame or panel closes.
   context.clock.pausedMs += context.clock.nowMs - pausedAtMs;
   context.clock.nowMs = pausedAtMs;
-  // The scene draws itself as always, but sees no key, no button and no pointer; the screen
-  // reads the real input afterwards. Escape is looked at by the loop after both.
-  uint8_t keys[256];
-  std::memcpy(keys, context.keyHold, sizeof keys);
-  const KeyPresses presses = context.keyPresses;
-  const MouseState mouse = context.mouse;
-  std::memset(context.keyHold, 0, sizeof context.keyHold);
-  context.keyPresses = KeyPresses();
-  context.mouse.released = 0;
-  context.mouse.wheel = 0;
-  context.mouse.x = context.mouse.y = -1;
-  const int result = scene->Update();
-  std::memcpy(context.keyHold, keys, sizeof keys);
-  context.keyPresses = presses;
-  context.mouse = mouse;
+  context.frame.clock = context.clock;
+}
+
+int FrameLoop::UpdateUnderFrames() {
+  const SystemContext& context = SystemContext::Instance();
+  // The scene draws itself as always, but sees no key, no button and no pointer.
+  const int result = scene->Run(FrameInput::Still(context.clock));
+  // The topmost frame reads the real input afterwards; Escape is looked at by the loop after both.
+  if (frames.back()->Update() == 1) {
+    frames.pop_back();
+    settingsOpen = false;
+    SaveSettingsIfChanged();
+  }
   return result;
 }
 
@@ -135,6 +146,7 @@ int FrameLoop::Shutdown() {
   settings.fullscreen = GetWindowModeFlag() == FALSE;
   GetWindowSize(&settings.windowWidth, &settings.windowHeight);
   SaveSettingsIfChanged();
+  if (scene != nullptr) scene->KeepForLater();
   SaveData::Save();
   DxLib_End();
   scene.reset();

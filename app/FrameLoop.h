@@ -3,12 +3,13 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/SceneBase.h"
 #include "app/SceneFactory.h"
 #include "app/PlayerNotice.h"
-#include "app/Settings_Screen.h"
+#include "app/PushedFrame.h"
 #include "system/Settings.h"
 
 class FrameLoop {
@@ -17,8 +18,8 @@ class FrameLoop {
   // Sets the kit up, starts it and makes the first scene, the window opening as the settings
   // say unless window asks otherwise; -1 when the kit cannot start.
   int Startup(WindowChoice window = WindowChoice::AsLeft);
-  // One pass: present, clear, update the context, run the scene, switch scenes, test Escape.
-  // False once the loop must end.
+  // One pass: present, clear, update the context, run the scene, switch scenes, then Escape:
+  // it closes the topmost panel open, and ends the loop with none. False once the loop must end.
   bool Pass();
   // Writes the save data, shuts the kit down and deletes a scene still current (without its
   // Finish, after the kit is gone). Returns the program's exit status.
@@ -27,11 +28,16 @@ class FrameLoop {
   SceneBase* Current() const { return scene.get(); }
 
  private:
-  // Opens the settings screen on F1, the middle button or a scene's request.
+  // Pushes the settings screen on F1, the middle button or a scene's request (once).
   void OpenSettingsWhenAsked();
-  // Runs the scene under the open settings screen: no input reaches it and its clock stands.
-  int UpdateSceneUnderSettings();
+  // Runs the scene under the pushed frames with no input, then the topmost frame with the real
+  // input; the scene's result.
+  int UpdateUnderFrames();
+  // Keeps the frame clock at pausedAtMs for this frame.
+  void HoldClock();
   void SaveSettingsIfChanged();
+  // Closes the settings screen, or else the scene's topmost panel; false when nothing was open.
+  bool CloseTopmost();
 
   SceneFactory factory;
   std::unique_ptr<SceneBase> scene;
@@ -41,8 +47,11 @@ class FrameLoop {
   // The file was there but could not be read: it is left alone for the whole run.
   bool settingsLocked = false;
   PlayerNotice notice;
-  std::unique_ptr<Settings_Screen> settingsScreen;
-  int pausedAtMs = 0;
+  // Frames pushed over the scene, topmost last.
+  std::vector<std::unique_ptr<PushedFrame>> frames;
+  bool settingsOpen = false;  // the settings screen is among the frames
+  int pausedAtMs = 0;         // the frame clock when it began to stand still
+  bool clockHeld = false;     // it stood still on the last frame
 };
 
 // Runs the game as the command line asks, from start-up to shutdown, making its scenes with

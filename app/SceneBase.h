@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/SceneId.h"
+#include "system/FrameInput.h"
 
 template <typename Id>
 class FrameDriven {
@@ -18,4 +19,22 @@ class FrameDriven {
   virtual void Finish() = 0;
 };
 
-using SceneBase = FrameDriven<SceneId>;
+// A scene of the frame loop, which may also hold panels of its own over itself and something
+// worth keeping when the program ends.
+class SceneBase : public FrameDriven<SceneId> {
+ public:
+  // Update, given the frame's input and clock: every question the scene's logic asks of them
+  // during the update is answered from input.
+  int Run(const FrameInput& input) {
+    const InputScope scope(input);
+    return Update();
+  }
+  // Whether the scene shows a panel of its own over itself (the story's history, the match log):
+  // its clock then stands still, as under a pushed frame, while the panel reads the input.
+  virtual bool PanelOpen() const { return false; }
+  // Closes the topmost panel the scene shows over itself (Escape); false when none is open.
+  virtual bool ClosePanel() { return false; }
+  // The program ends with the scene still current (Escape, the window closed, SIGTERM): what
+  // the player would lose is kept for the next start. Called once, before the kit goes.
+  virtual void KeepForLater() {}
+};

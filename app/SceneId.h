@@ -8,8 +8,9 @@ enum class SceneId : int {
   Kartova = 3,
   Explanation = 4,
   Album = 5,
-  Quit = 6,  // the title's last entry: no scene follows and the program ends
+  ContinueMatch = 6,  // the card game taking up the match kept when the program last ended
+  Quit = 7,           // the title's last entry: no scene follows and the program ends
 };
 
 // Whether the scene factory builds a scene for id; any other id ends the program.
-constexpr bool IsBuiltScene(const SceneId id) { return id >= SceneId::Ini && id <= SceneId::Album; }
+constexpr bool IsBuiltScene(const SceneId id) { return id >= SceneId::Ini && id <= SceneId::ContinueMatch; }

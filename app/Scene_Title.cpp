@@ -1,6 +1,12 @@
 #include "app/Scene_Title.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "app/PlayerNotice.h"
+#include "match/KeptMatch.h"
+#include "platform/FaultReport.h"
 #include "app/SettingsLayout.h"
 #include "platform/Kit.h"
 #include "save/SaveData.h"
@@ -21,6 +27,21 @@ constexpr MenuEntry kMenu[] = {
     {550, 470, SceneId::Album},        // "シーン鑑賞"
     {550, 530, SceneId::Quit},         // "ゲーム終了"
 };
+// The kept match's entry, above the others and drawn from its own picture (with room for its
+// shadow: the entry starts 10 pixels in and 6 down).
+constexpr MenuEntry kContinueEntry{550, 230, SceneId::ContinueMatch};
+constexpr float kContinuePictureX = kContinueEntry.x - 10, kContinuePictureY = kContinueEntry.y - 6;
+
+// Whether a kept match can be taken up; one that cannot is set aside here, and said once.
+bool MatchKept() {
+  MatchModel model;
+  std::vector<std::pair<int, int>> rivals;
+  std::string why;
+  const CardSet cards = SystemContext::Instance().cards.Kinds();
+  if (KeptMatch::Load(KeptMatch::DefaultPath(), cards, model, rivals, why)) return true;
+  if (!why.empty()) NoticeToPlayer("中断した対戦は読めないため、別名で取っておきました");
+  return false;
+}
 
 // The hovered entry is lit from within and outlined, over the picture's own button.
 void DrawHover(const float x, const float y, const float w, const float h) {
@@ -33,10 +54,18 @@ void DrawHover(const float x, const float y, const float w, const float h) {
 
 }  // namespace
 
-void Scene_Title::Finish() { DeleteGraph(picture); }
+void Scene_Title::Finish() {
+  DeleteGraph(picture);
+  if (continuePicture != 0) DeleteGraph(continuePicture);
+}
 
 int Scene_Title::SetUp() {
   picture = LoadGraph("data/graphic/title.png", FALSE);
+  if (MatchKept()) {
+    continuePicture = LoadGraph("data/graphic/title_continue.png", FALSE);
+    entryPositions.emplace_back(kContinueEntry.x, kContinueEntry.y);
+    entryScenes.push_back(kContinueEntry.scene);
+  }
   for (const MenuEntry& e : kMenu) {
     entryPositions.emplace_back(e.x, e.y);
     entryScenes.push_back(e.scene);
@@ -77,6 +106,8 @@ int Scene_Title::Run() {
   }
   if (!hit) hovering = false;
   DrawGraph(0, 0, picture, FALSE);
+  if (continuePicture != 0)
+    DrawGraph(static_cast<int>(kContinuePictureX), static_cast<int>(kContinuePictureY), continuePicture, TRUE);
   if (hovered < entryPositions.size())
     DrawHover(entryPositions[hovered].first, entryPositions[hovered].second, entrySize.first, entrySize.second);
   if (!SaveData::WriteFault().empty()) DrawSaveNotice();

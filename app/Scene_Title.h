@@ -1,5 +1,6 @@
-// The title: one full-screen picture with five invisible hot rectangles over its lettering.
-// Pointing at an entry plays "select"; confirming it ends the scene with the entry's scene id.
+// The title: one full-screen picture with five invisible hot rectangles over its lettering, and
+// a sixth entry drawn over it while a match is kept. Pointing at an entry plays "select";
+// confirming it ends the scene with the entry's scene id.
 #pragma once
 
 #include <optional>
@@ -12,7 +13,7 @@
 class Scene_Title : public SceneBase {
  public:
   int Update() override { return (this->*step)(); }
-  // The chosen entry's scene, Prologue to Quit.
+  // The chosen entry's scene, Prologue to Quit (ContinueMatch for the kept match).
   SceneId NextScene() const override { return pointed.value_or(SceneId::Title); }
   // The scene of the entry under the cursor on the last frame, if any.
   std::optional<SceneId> PointedEntry() const { return pointed; }
@@ -26,6 +27,7 @@ class Scene_Title : public SceneBase {
   void DrawSaveNotice() const;
 
   int picture = 0;
+  int continuePicture = 0;  // the kept match's entry; 0 when none is offered
   std::vector<std::pair<float, float>> entryPositions;
   std::pair<float, float> entrySize{230.0f, 50.0f};
   std::vector<SceneId> entryScenes;

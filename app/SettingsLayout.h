@@ -11,24 +11,35 @@ struct Rect {
 };
 
 // The rows, top to bottom; the first two are volume sliders, the others rows of options.
-enum Row : int { kMusic, kEffects, kTextSpeed, kAutoAdvance, kSkipReadOnly, kRivalSpeed, kFullScreen, kRowCount };
-constexpr int kOptionCounts[] = {0, 0, 4, 2, 2, 3, 2};
+enum Row : int {
+  kMusic,
+  kEffects,
+  kTextSpeed,
+  kAutoAdvance,
+  kAutoDelay,
+  kSkipReadOnly,
+  kRivalSpeed,
+  kFullScreen,
+  kBackgroundMute,
+  kRowCount
+};
+constexpr int kOptionCounts[] = {0, 0, 4, 2, 3, 2, 3, 2, 2};
 static_assert(sizeof kOptionCounts / sizeof kOptionCounts[0] == kRowCount, "one option count for each row");
 
 constexpr Rect kPanel{80, 30, 640, 540};
-constexpr int kRowTop = 112;
-constexpr int kRowHeight = 52;
+constexpr int kRowTop = 106;
+constexpr int kRowHeight = 42;
 constexpr int kLabelX = 108;
 constexpr int kControlX = 320;
 
 constexpr int RowY(const int row) { return kRowTop + row * kRowHeight; }
 // A volume row's track; the number stands right of it and the mute switch after that.
-constexpr Rect Track(const int row) { return {kControlX + 8, RowY(row) + 16, 220, 14}; }
-constexpr Rect VolumeNumber(const int row) { return {kControlX + 240, RowY(row) + 6, 56, 34}; }
-constexpr Rect Mute(const int row) { return {kControlX + 304, RowY(row) + 4, 76, 38}; }
+constexpr Rect Track(const int row) { return {kControlX + 8, RowY(row) + 14, 220, 14}; }
+constexpr Rect VolumeNumber(const int row) { return {kControlX + 240, RowY(row) + 4, 56, 34}; }
+constexpr Rect Mute(const int row) { return {kControlX + 304, RowY(row) + 3, 76, 36}; }
 // Option i of an option row.
-constexpr Rect Option(const int row, const int i) { return {kControlX + i * 96, RowY(row) + 4, 88, 38}; }
-constexpr Rect kClose{320, 496, 160, 46};
+constexpr Rect Option(const int row, const int i) { return {kControlX + i * 96, RowY(row) + 3, 88, 36}; }
+constexpr Rect kClose{320, 490, 160, 44};
 
 // The title's small button that opens the screen, clear of the five entries (x from 550,
 // y from 290).

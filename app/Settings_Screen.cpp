@@ -6,6 +6,7 @@
 #include "app/SettingsLayout.h"
 #include "novel/NovelCache.h"
 #include "platform/Kit.h"
+#include "system/FrameInput.h"
 #include "system/Input.h"
 #include "system/InputEdges.h"
 #include "system/SystemContext.h"
@@ -43,6 +44,8 @@ constexpr OptionRow kOptionRows[] = {
     {[](const Settings& s) { return static_cast<int>(s.textSpeed); },
      [](Settings& s, const int i) { s.textSpeed = static_cast<TextSpeed>(i); }},
     {[](const Settings& s) { return s.autoAdvance ? 1 : 0; }, [](Settings& s, const int i) { s.autoAdvance = i == 1; }},
+    {[](const Settings& s) { return static_cast<int>(s.autoDelay); },
+     [](Settings& s, const int i) { s.autoDelay = static_cast<AutoDelay>(i); }},
     {[](const Settings& s) { return s.skipReadOnly ? 1 : 0; }, [](Settings& s, const int i) { s.skipReadOnly = i == 1; }},
     {[](const Settings& s) { return static_cast<int>(s.rivalSpeed); },
      [](Settings& s, const int i) { s.rivalSpeed = static_cast<RivalSpeed>(i); }},
@@ -51,11 +54,14 @@ constexpr OptionRow kOptionRows[] = {
        s.fullscreen = i == 1;
        ChangeWindowMode(s.fullscreen ? FALSE : TRUE);
      }},
+    {[](const Settings& s) { return s.backgroundMute ? 1 : 0; },
+     [](Settings& s, const int i) { s.backgroundMute = i == 1; }},
 };
 static_assert(std::size(kOptionRows) == layout::kRowCount, "one way to read and set each row");
 // Option i of the speed rows is the enum's value i.
 static_assert(layout::kOptionCounts[layout::kTextSpeed] == kTextSpeedCount, "one option for each text speed");
 static_assert(layout::kOptionCounts[layout::kRivalSpeed] == kRivalSpeedCount, "one option for each rival speed");
+static_assert(layout::kOptionCounts[layout::kAutoDelay] == kAutoDelayCount, "one option for each auto-advance delay");
 
 void Outline(const layout::Rect r, const unsigned int colour) { DrawBox(r.x, r.y, r.x + r.w, r.y + r.h, colour, FALSE); }
 
@@ -83,8 +89,7 @@ int Settings_Screen::Update() {
                                        (IsConfirm() && layout::kClose.Contains(mx, my)));
   firstFrame = false;
   if (closing) return 1;
-  const SystemContext& c = SystemContext::Instance();
-  Click(mx, my, (c.mouse.released & MOUSE_INPUT_LEFT) != 0);
+  Click(mx, my, (CurrentInput().mouse.released & MOUSE_INPUT_LEFT) != 0);
   if (const int notches = WheelNotches(); notches != 0)
     for (const int row : {layout::kMusic, layout::kEffects})
       if (layout::Track(row).Contains(mx, my) || layout::VolumeNumber(row).Contains(mx, my))
@@ -94,7 +99,7 @@ int Settings_Screen::Update() {
 }
 
 void Settings_Screen::Click(const int mx, const int my, const bool released) {
-  const bool held = (SystemContext::Instance().mouse.buttons & MOUSE_INPUT_LEFT) != 0;
+  const bool held = (CurrentInput().mouse.buttons & MOUSE_INPUT_LEFT) != 0;
   for (const int row : {layout::kMusic, layout::kEffects}) {
     const layout::Rect track = layout::Track(row);
     // A little slack around the thin track, so the knob is easy to catch and to pull to 0 or 100.
@@ -123,6 +128,7 @@ void Settings_Screen::SetVolume(const int row, const int volume) {
 
 void Settings_Screen::Choose(const int row, const int option) {
   kOptionRows[row].set(Current(), option);
+  ApplyVolumes();  // the background's silence may have changed
   sound.PlaySE("select", 0);
 }
 

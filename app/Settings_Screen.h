@@ -1,21 +1,21 @@
-// The settings screen: opened over any scene by F1, the middle button or the title's button,
-// it changes the player's settings in place (volumes and full screen take effect at once); the
-// frame loop writes them when it closes. The frame loop runs the scene underneath without input while it
-// is open.
+// The settings screen: a frame pushed over any scene by F1, the middle button or a scene's
+// request, it changes the player's settings in place (volumes and full screen take effect at
+// once); the frame loop writes them when it closes.
 #pragma once
 
 #include <string>
 
+#include "app/PushedFrame.h"
 #include "sound/SoundPlayer.h"
 #include "system/Settings.h"
 
-class Settings_Screen {
+class Settings_Screen : public PushedFrame {
  public:
   // Opens on the settings as they are now.
   Settings_Screen();
   // One frame: reads input, changes and applies settings, draws the screen over whatever was
   // drawn. 1 on the frame it closes (right click, BackSpace, F1, middle button, the close button).
-  int Update();
+  int Update() override;
 
  private:
   // Left button on a volume track (held: the knob follows), on a mute switch or an option.

@@ -7,7 +7,7 @@
 #include "platform/Kit.h"
 #include "system/Input.h"
 #include "system/InputEdges.h"
-#include "system/SystemContext.h"
+#include "system/FrameInput.h"
 
 namespace {
 
@@ -23,8 +23,8 @@ bool Inside(const int x1, const int y1, const int x2, const int y2) {
   return x >= x1 && x < x2 && y >= y1 && y < y2;
 }
 
-bool LeftReleased() { return (SystemContext::Instance().mouse.released & MOUSE_INPUT_LEFT) != 0; }
-bool RightReleased() { return (SystemContext::Instance().mouse.released & MOUSE_INPUT_RIGHT) != 0; }
+bool LeftReleased() { return (CurrentInput().mouse.released & MOUSE_INPUT_LEFT) != 0; }
+bool RightReleased() { return (CurrentInput().mouse.released & MOUSE_INPUT_RIGHT) != 0; }
 
 }  // namespace
 

@@ -18,6 +18,8 @@ class MatchLogView {
   void DrawOpen(const Kartova_Board& board) const;
 
   bool IsOpen() const { return open; }
+  // Back to the table at once (Escape).
+  void Close() { open = false; }
   // Entries hidden below the last line shown: 0 shows the latest.
   int Scroll() const { return scroll; }
   // The index of the first entry shown and how many are shown.

@@ -1,32 +1,94 @@
 #include "match/Scene_Kartova.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "match/KeptMatch.h"
+#include "match/Kartova_Observer_Resume.h"
+#include "match/MatchRecord.h"
 #include "match/PhaseFactory.h"
 #include "match/RivalPace.h"
+#include "platform/FaultReport.h"
+#include "system/SystemContext.h"
 
-Scene_Kartova::Scene_Kartova() : phase(CreatePhase(PhaseId::Ini, board)) {}
+Scene_Kartova::Scene_Kartova(const MatchStart start) : phase(CreatePhase(PhaseId::Ini, board)) {
+  if (start != MatchStart::kKept) return;
+  // The rules are read against the board's own card kinds, which the match's copies point at.
+  board->cardSet = SystemContext::Instance().cards.Kinds();
+  MatchModel kept;
+  std::vector<std::pair<int, int>> rivals;
+  std::string why;
+  if (!KeptMatch::Load(KeptMatch::DefaultPath(), board->cardSet, kept, rivals, why)) {
+    if (!why.empty()) NoticeToPlayer("中断した対戦は読めないため、別名で取っておきました");
+    return;
+  }
+  phase = std::make_unique<Kartova_Observer_Resume>(board.get(), std::move(kept), std::move(rivals));
+  phaseId = PhaseId::Start;
+  resumed = true;
+}
 
 int Scene_Kartova::Update() {
-  if (phase == nullptr) return 1;
+  if (phase == nullptr || givenUp) return 1;
   const Kartova_Player* current = board->players.CurrentPlayer();
   rivalpace::SetRivalTurn(current != nullptr && !current->isHuman);
   // The log and the piles belong to the table in play: not to the selection screen, nor to
   // the reward script; the result page keeps the log (by its key) but not the piles.
   const bool inPlay = board->matchStarted && board->boardVisible && board->players.Count() > 0 &&
                       phaseId >= PhaseId::Start && phaseId <= PhaseId::Win;
-  // While the log is open the match waits: the phase neither runs nor sees the input.
-  if (!logView.Update(*board, inPlay, phaseId != PhaseId::Win) && phase->Update() == 1) {
+  const bool menuAvailable = inPlay && phaseId != PhaseId::Win && board->watched && !logView.IsOpen();
+  MatchMenu::Outcome outcome = MatchMenu::Outcome::kNone;
+  // While the menu or the log is open the match waits: the phase neither runs nor sees the input.
+  const bool menuTook = menu.Update(menuAvailable, outcome);
+  if (outcome == MatchMenu::Outcome::kGiveUp) {
+    // Given up is lost: the record counts it and nothing is kept to take up again.
+    MatchRecord record;
+    record.AddMatch(MatchRecord::DefaultPath(), board->opponents, false);
+    KeptMatch::Remove(KeptMatch::DefaultPath());
+    givenUp = true;
+  }
+  if (!menuTook && !logView.Update(*board, inPlay, phaseId != PhaseId::Win) && phase->Update() == 1) {
     const PhaseId id = phase->NextScene();
     std::unique_ptr<PhaseBase> next = IsBuiltPhase(id) ? CreatePhase(id, board) : nullptr;
     phase->Finish();
     phase = std::move(next);
     phaseId = id;
+    // A match played to its end is no longer one to take up again.
+    if (id == PhaseId::Win && resumed) KeptMatch::Remove(KeptMatch::DefaultPath());
   }
-  piles.Update(*board, inPlay && phaseId != PhaseId::Win && !logView.IsOpen());
+  NoteTurnStart();
+  piles.Update(*board, inPlay && phaseId != PhaseId::Win && !logView.IsOpen() && !menu.IsOpen());
   // Drawn also on the frame the phase changed or the last one ended.
   board->Draw();
   if (!board->watched) return 0;
   logView.DrawOnTable(*board);
   piles.Draw();
+  menu.Draw();
   logView.DrawOpen(*board);
   return 0;
+}
+
+void Scene_Kartova::NoteTurnStart() {
+  // The rules run ahead of the table and wait at every decision; right after a turn begins they
+  // wait for the new player's first one, which is where a kept match is taken up.
+  const MatchModel& model = board->model;
+  const Ask ask = model.Awaiting();
+  if (ask != Ask::kAction && ask != Ask::kBuy) return;
+  if (turnNoted && model.Turn() == turnStart.Turn() && model.Current() == turnStart.Current()) return;
+  turnStart = model;
+  turnStart.ClearHappenings();
+  turnNoted = true;
+}
+
+bool Scene_Kartova::ClosePanel() {
+  if (menu.Close()) return true;
+  if (!logView.IsOpen()) return false;
+  logView.Close();
+  return true;
+}
+
+void Scene_Kartova::KeepForLater() {
+  // Nothing is kept of a match not yet dealt, already won, given up or played by nobody.
+  if (!turnNoted || givenUp || !board->watched || board->model.Phase() == MatchPhase::kOver) return;
+  KeptMatch::Save(KeptMatch::DefaultPath(), turnStart, board->opponents);
 }

@@ -18,6 +18,8 @@ class HistoryView {
   // The page, the rows in view and a scroll mark.
   void Draw() const;
   bool IsOpen() const { return open; }
+  // Back to the story at once (Escape).
+  void Close() { open = false; }
   // Rows of wrapped text, oldest first.
   struct Row {
     std::string text;

@@ -19,7 +19,9 @@ constexpr int kAutoPerGlyphMs = 70;
 
 }  // namespace
 
-int AutoAdvanceMs(const int glyphs) { return kAutoBaseMs + kAutoPerGlyphMs * glyphs; }
+int AutoAdvanceMs(const int glyphs, const int delayPercent) {
+  return (kAutoBaseMs + kAutoPerGlyphMs * glyphs) * delayPercent / 100;
+}
 
 int RevealAll(MessageWindow& window) {
   const int glyphMs = SystemContext::Instance().settings.GlyphRevealMs();
@@ -43,8 +45,9 @@ int RevealAll(MessageWindow& window) {
 
 int WaitClick(MessageWindow& window) {
   if (window.waitStartMs < 0) window.waitStartMs = NowMs();
-  const bool autoDone = SystemContext::Instance().settings.autoAdvance &&
-                        NowMs() - window.waitStartMs >= AutoAdvanceMs(window.glyphsSinceWait);
+  const Settings& settings = SystemContext::Instance().settings;
+  const bool autoDone = settings.autoAdvance && NowMs() - window.waitStartMs >=
+                                                    AutoAdvanceMs(window.glyphsSinceWait, settings.AutoDelayPercent());
   if (IsConfirm() || IsSkip() || window.hurried || autoDone) {
     window.frameHook = &NoHook;
     window.waitStartMs = -1;

@@ -25,8 +25,9 @@ int RevealAll(MessageWindow& window);
 // by itself once the text shown since the last wait has had time to be read.
 int WaitClick(MessageWindow& window);
 
-// How long auto-advance leaves a text of glyphs glyphs on screen before going on.
-int AutoAdvanceMs(int glyphs);
+// How long auto-advance leaves a text of glyphs glyphs on screen before going on, at the
+// auto-advance delay's percent of the normal wait.
+int AutoAdvanceMs(int glyphs, int delayPercent = 100);
 
 class MessageWindow {
  public:

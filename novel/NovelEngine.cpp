@@ -69,6 +69,7 @@ JumpResult NovelEngine::RunOut() {
 
 void NovelEngine::Update() {
   if (UpdateHistory()) return;
+  if (UpdateQuickMenu()) return;
   UpdateSkip();
   const int busy = RunHooks();
   if (rightClickEnabled && IsCancel() && RightClickAction(busy)) return;

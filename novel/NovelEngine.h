@@ -19,6 +19,7 @@
 #include "novel/ImageLayer.h"
 #include "novel/LinkChoice.h"
 #include "novel/MessageWindow.h"
+#include "novel/QuickMenu.h"
 #include "novel/Script.h"
 #include "novel/TagArgs.h"
 #include "sound/SoundPlayer.h"
@@ -76,6 +77,8 @@ class NovelEngine {
   const History& MessageHistory() const { return history; }
   // The history page, open or not.
   const HistoryView& HistoryPage() const { return historyView; }
+  // Closes the history page when it is open; false when it was not.
+  bool CloseHistory();
   // True while the engine skips through text (the S key toggles it).
   bool Skipping() const { return skipping; }
 
@@ -134,6 +137,8 @@ class NovelEngine {
   // The history page's frame: opens it on the wheel turned up or PageUp, or runs it while open;
   // true when the page took the frame's input.
   bool UpdateHistory();
+  // The quick menu's frame; true when a button took the frame's click.
+  bool UpdateQuickMenu();
   // The skip key, and where skipping stops: at a choice on offer or at the end.
   void UpdateSkip();
   // Text the runner is about to show: into the history and the read marks; skipping stops at
@@ -185,4 +190,9 @@ class NovelEngine {
   const LinkChoice* takenLink = nullptr;
   int skipMark = 0;  // pictures of the corner marks, loaded on the first Update
   int autoMark = 0;
+  QuickMenu quickMenu;
+  // When skipping last stopped at text not read before (frame clock), for the line that says
+  // so; -1 for never.
+  int unreadStopMs = -1;
+  int noteFont = 0;
 };

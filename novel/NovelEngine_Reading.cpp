@@ -1,8 +1,10 @@
 // The engine's message history, skipping and the marks of read text.
 #include "novel/NovelCache.h"
 #include "novel/NovelEngine.h"
+#include "novel/NovelFont.h"
 #include "novel/ReadMarks.h"
 #include "platform/Kit.h"
+#include "system/Input.h"
 #include "system/InputEdges.h"
 #include "system/SystemContext.h"
 
@@ -10,6 +12,11 @@ namespace {
 
 constexpr int kMarkX = 656;
 constexpr int kMarkY = 12;
+// The line saying that skipping stopped at unread text: left of the marks, above every message
+// window's top edge, for a few seconds.
+constexpr int kNoteX1 = 416, kNoteY1 = 14, kNoteX2 = 648, kNoteY2 = 40;
+constexpr int kNoteMs = 3000;
+constexpr int kNoteFontSize = 15;
 
 }  // namespace
 
@@ -24,10 +31,44 @@ bool NovelEngine::UpdateHistory() {
   return true;
 }
 
+bool NovelEngine::CloseHistory() {
+  if (!historyView.IsOpen()) return false;
+  historyView.Close();
+  return true;
+}
+
+bool NovelEngine::UpdateQuickMenu() {
+  SystemContext& context = SystemContext::Instance();
+  Settings& settings = context.settings;
+  // A key does what its button does.
+  if (IsKeyPressed(KEY_INPUT_A)) settings.autoAdvance = !settings.autoAdvance;
+  // Enter advances the text wherever the cursor rests: only the mouse presses a button.
+  if (IsKeyRepeated(KEY_INPUT_RETURN)) return false;
+  switch (quickMenu.Update(windowsHidden ? nullptr : CurrentWindow())) {
+    case QuickMenu::Action::kNone:
+      return false;
+    case QuickMenu::Action::kHistory:
+      historyView.Open(history);
+      skipping = false;
+      break;
+    case QuickMenu::Action::kSkip:
+      skipping = !skipping;
+      break;
+    case QuickMenu::Action::kAuto:
+      settings.autoAdvance = !settings.autoAdvance;
+      break;
+    case QuickMenu::Action::kSettings:
+      context.settingsRequested = true;
+      break;
+  }
+  return true;
+}
+
 void NovelEngine::UpdateSkip() {
   if (skipMark == 0) {
     skipMark = NovelCache().GetImage("data/graphic/config/skip.png");
     autoMark = NovelCache().GetImage("data/graphic/config/auto.png");
+    noteFont = NovelCache().GetFont({NovelFont().face, kNoteFontSize, -1, DX_FONTTYPE_ANTIALIASING});
   }
   if (IsKeyPressed(KEY_INPUT_S)) skipping = !skipping;
   // A choice on offer waits for the player, skipping or not.
@@ -43,13 +84,23 @@ void NovelEngine::NoteText(const std::string& text) {
   ReadLog& read = ReadMarks();
   if (skipping && SystemContext::Instance().settings.skipReadOnly && !read.IsRead(commandsPath, text)) {
     skipping = false;
+    unreadStopMs = NowMs();
     for (auto& [id, window] : windows) window->hurried = false;
   }
   read.MarkRead(commandsPath, text);
 }
 
 void NovelEngine::DrawReading() const {
+  const bool autoAdvance = SystemContext::Instance().settings.autoAdvance;
   if (skipping) DrawGraph(kMarkX, kMarkY, skipMark, TRUE);
-  else if (SystemContext::Instance().settings.autoAdvance) DrawGraph(kMarkX, kMarkY, autoMark, TRUE);
+  else if (autoAdvance) DrawGraph(kMarkX, kMarkY, autoMark, TRUE);
+  if (!windowsHidden && !historyView.IsOpen()) quickMenu.Draw(CurrentWindow(), skipping, autoAdvance);
+  // Without a word, a skip that stops on a first read looks like a key that does nothing.
+  if (unreadStopMs >= 0 && NowMs() - unreadStopMs < kNoteMs) {
+    SetDrawBlendMode(DX_BLENDMODE_ALPHA, 190);
+    DrawBox(kNoteX1, kNoteY1, kNoteX2, kNoteY2, GetColor(12, 14, 30), TRUE);
+    SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+    DrawFormatStringToHandle(kNoteX1 + 10, kNoteY1 + 5, GetColor(255, 230, 160), noteFont, "%s", "未読の文章はスキップしません");
+  }
   historyView.Draw();
 }

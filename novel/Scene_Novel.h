@@ -18,11 +18,16 @@ class Scene_Novel : public SceneBase {
   // The title.
   SceneId NextScene() const override { return SceneId::Title; }
   void Finish() override {}
+  // The history page.
+  bool PanelOpen() const override { return engine.HistoryPage().IsOpen(); }
+  bool ClosePanel() override { return engine.CloseHistory(); }
 
   // The writer's reload: reads every script again and, when none has a mistake, plays the page
   // now shown again from its label as a warp there would; otherwise keeps the scripts as they were
   // and shows the mistakes (on standard error too) until a reload succeeds.
   void Reload();
+  // The story's engine, for what it shows.
+  const NovelEngine& Engine() const { return engine; }
   // The mistakes the last reload refused, as shown.
   const std::vector<std::string>& ReloadProblems() const { return reloadProblems; }
 

@@ -63,6 +63,8 @@ constexpr int KEY_INPUT_PGDN = 209;
 int ChangeWindowMode(int windowed);
 // TRUE while the game shows in a window, FALSE in full screen.
 int GetWindowModeFlag();
+// TRUE while the window has the keyboard focus (and before it opens), FALSE while another has it.
+int GetWindowActiveFlag();
 // The window's size in screen pixels when it is not full screen (the back buffer is scaled into
 // it); before DxLib_Init, the size it opens with. -1 for a size below 1.
 int SetWindowSize(int width, int height);

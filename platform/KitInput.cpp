@@ -210,6 +210,8 @@ void HandleInputEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       // Keys and buttons held when the window loses focus would otherwise stay held for ever.
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ForgetHeldInput();
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+        s.focused = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
       break;
     default:
       break;

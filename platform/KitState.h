@@ -162,6 +162,7 @@ struct State {
   Uint8 keys[256] = {};
   int mouseX = 0, mouseY = 0;  // back-buffer pixels
   bool mouseInside = false;
+  bool focused = true;  // the window has the keyboard focus (a window not yet open counts as having it)
   int mouseButtons = 0;
   struct Click { int button, x, y; };
   std::vector<Click> clickLog;

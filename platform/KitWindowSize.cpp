@@ -82,6 +82,8 @@ int GetWindowModeFlag() {
   return (SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0 ? FALSE : TRUE;
 }
 
+int GetWindowActiveFlag() { return kit::Get().focused ? TRUE : FALSE; }
+
 int SetWindowSize(const int width, const int height) {
   kit::State& s = kit::Get();
   if (width < 1 || height < 1) return -1;

@@ -71,6 +71,8 @@ void SetAsyncDelayFrames(const int frames) { kit::headless::Get().asyncDelayFram
 
 void RequestQuit() { kit::Get().quitRequested = true; }
 
+void SetWindowFocus(const bool focused) { kit::Get().focused = focused; }
+
 static_assert(static_cast<int>(DrawRecord::Kind::Graph) == static_cast<int>(kit::DrawOp::Kind::Picture) &&
               static_cast<int>(DrawRecord::Kind::Box) == static_cast<int>(kit::DrawOp::Kind::Box) &&
               static_cast<int>(DrawRecord::Kind::Text) == static_cast<int>(kit::DrawOp::Kind::Text));

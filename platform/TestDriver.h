@@ -51,6 +51,8 @@ void SeedRand(uint32_t seed);
 void SetAsyncDelayFrames(int frames);
 // Makes ProcessMessage report that the window was closed.
 void RequestQuit();
+// Gives the window the keyboard focus or takes it away, as the window system would.
+void SetWindowFocus(bool focused);
 
 // ---- what the kit did ---------------------------------------------------------------------
 struct DrawRecord {

@@ -15,7 +15,10 @@ constexpr int kEffectVolume = 255;
 
 SoundPlayer::SoundPlayer() {
   SystemContext& context = SystemContext::Instance();
-  context.updateSoundPlayer = [](SoundPlayer& player) { player.Update(); };
+  context.updateSoundPlayer = [](SoundPlayer& player) {
+    if (SystemContext::Instance().focusChanged) player.ApplyVolumes();
+    player.Update();
+  };
   context.soundPlayers.push_back(this);
 }
 

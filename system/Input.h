@@ -1,4 +1,5 @@
-// The questions the whole game asks of the frame's input and time.
+// The questions the whole game asks of the frame's input and time (the input in force, see
+// FrameInput.h).
 #pragma once
 
 #include <utility>

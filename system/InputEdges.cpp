@@ -1,12 +1,18 @@
 #include "system/InputEdges.h"
 
 #include "platform/Kit.h"
-#include "system/SystemContext.h"
+#include "system/FrameInput.h"
 
-bool IsKeyPressed(const int code) { return SystemContext::Instance().keyPresses.Pressed(code); }
+namespace {
 
-bool IsKeyRepeated(const int code) { return SystemContext::Instance().keyPresses.Acts(code); }
+bool InRange(const int code) { return code >= 0 && code < FrameInput::kKeyCount; }
 
-bool IsMiddleReleased() { return (SystemContext::Instance().mouse.released & MOUSE_INPUT_MIDDLE) != 0; }
+}  // namespace
 
-int WheelNotches() { return SystemContext::Instance().mouse.wheel; }
+bool IsKeyPressed(const int code) { return InRange(code) && CurrentInput().pressed[static_cast<size_t>(code)]; }
+
+bool IsKeyRepeated(const int code) { return InRange(code) && CurrentInput().acts[static_cast<size_t>(code)]; }
+
+bool IsMiddleReleased() { return (CurrentInput().mouse.released & MOUSE_INPUT_MIDDLE) != 0; }
+
+int WheelNotches() { return CurrentInput().mouse.wheel; }

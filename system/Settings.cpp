@@ -15,6 +15,10 @@ constexpr const char* kTextSpeedWords[] = {"slow", "normal", "fast", "instant"};
 constexpr const char* kRivalSpeedWords[] = {"normal", "fast", "instant"};
 constexpr int kGlyphRevealMs[] = {80, 40, 15, 0};
 constexpr int kRivalTimePercent[] = {100, 40, 0};
+constexpr const char* kAutoDelayWords[] = {"short", "normal", "long"};
+constexpr int kAutoDelayPercent[] = {60, 100, 160};
+static_assert(std::size(kAutoDelayWords) == kAutoDelayCount && std::size(kAutoDelayPercent) == kAutoDelayCount,
+              "one word and one wait for each auto-advance delay");
 // A speed is read by its word's place in the table and looked up by its value.
 static_assert(std::size(kTextSpeedWords) == kTextSpeedCount && std::size(kGlyphRevealMs) == kTextSpeedCount,
               "one word and one pace for each text speed");
@@ -68,12 +72,16 @@ constexpr Key kKeys[] = {
      [](const Settings& s) { return std::string(kTextSpeedWords[static_cast<int>(s.textSpeed)]); }},
     {"auto_advance", [](Settings& s, std::string_view v) { return ReadBool(v, s.autoAdvance); },
      [](const Settings& s) { return Bool(s.autoAdvance); }},
+    {"auto_delay", [](Settings& s, std::string_view v) { return ReadWord(v, kAutoDelayWords, s.autoDelay); },
+     [](const Settings& s) { return std::string(kAutoDelayWords[static_cast<int>(s.autoDelay)]); }},
     {"skip_read_only", [](Settings& s, std::string_view v) { return ReadBool(v, s.skipReadOnly); },
      [](const Settings& s) { return Bool(s.skipReadOnly); }},
     {"rival_speed", [](Settings& s, std::string_view v) { return ReadWord(v, kRivalSpeedWords, s.rivalSpeed); },
      [](const Settings& s) { return std::string(kRivalSpeedWords[static_cast<int>(s.rivalSpeed)]); }},
     {"fullscreen", [](Settings& s, std::string_view v) { return ReadBool(v, s.fullscreen); },
      [](const Settings& s) { return Bool(s.fullscreen); }},
+    {"background_mute", [](Settings& s, std::string_view v) { return ReadBool(v, s.backgroundMute); },
+     [](const Settings& s) { return Bool(s.backgroundMute); }},
     {"window_width", [](Settings& s, std::string_view v) { return ReadInt(v, 320, 16384, s.windowWidth); },
      [](const Settings& s) { return std::to_string(s.windowWidth); }},
     {"window_height", [](Settings& s, std::string_view v) { return ReadInt(v, 240, 16384, s.windowHeight); },
@@ -237,12 +245,16 @@ bool Settings::operator==(const Settings& other) const {
 
 bool Settings::Save(const std::string& path) const { return !path.empty() && WritePlayerFile(path, Text()); }
 
-int Settings::ScaleMusic(const int kitVolume) const { return musicMute ? 0 : kitVolume * musicVolume / kMaxVolume; }
+int Settings::ScaleMusic(const int kitVolume) const {
+  return musicMute || (backgroundMute && inBackground) ? 0 : kitVolume * musicVolume / kMaxVolume;
+}
 
 int Settings::ScaleEffects(const int kitVolume) const {
-  return effectsMute ? 0 : kitVolume * effectsVolume / kMaxVolume;
+  return effectsMute || (backgroundMute && inBackground) ? 0 : kitVolume * effectsVolume / kMaxVolume;
 }
 
 int Settings::GlyphRevealMs() const { return kGlyphRevealMs[static_cast<int>(textSpeed)]; }
 
 int Settings::RivalTimePercent() const { return kRivalTimePercent[static_cast<int>(rivalSpeed)]; }
+
+int Settings::AutoDelayPercent() const { return kAutoDelayPercent[static_cast<int>(autoDelay)]; }

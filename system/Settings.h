@@ -14,10 +14,13 @@
 
 // How fast a message window reveals its text; Instant shows a whole text at once.
 enum class TextSpeed : int { Slow, Normal, Fast, Instant };
+// How long auto-advance waits on a finished page.
+enum class AutoDelay : int { Short, Normal, Long };
 // How long the rivals' card slides and pauses take.
 enum class RivalSpeed : int { Normal, Fast, Instant };
 constexpr int kTextSpeedCount = static_cast<int>(TextSpeed::Instant) + 1;
 constexpr int kRivalSpeedCount = static_cast<int>(RivalSpeed::Instant) + 1;
+constexpr int kAutoDelayCount = static_cast<int>(AutoDelay::Long) + 1;
 
 class Settings {
  public:
@@ -46,6 +49,8 @@ class Settings {
   int GlyphRevealMs() const;
   // Percent of their normal length that the rivals' slides and pauses take.
   int RivalTimePercent() const;
+  // Percent of its normal length that auto-advance waits on a finished page.
+  int AutoDelayPercent() const;
 
   // The same values and the same lines that are not the game's keys.
   bool operator==(const Settings& other) const;
@@ -56,11 +61,18 @@ class Settings {
   bool effectsMute = false;
   TextSpeed textSpeed = TextSpeed::Instant;
   bool autoAdvance = false;
+  AutoDelay autoDelay = AutoDelay::Normal;
   bool skipReadOnly = true;
   RivalSpeed rivalSpeed = RivalSpeed::Normal;
   bool fullscreen = false;
+  // Music and effects go silent while another window has the focus.
+  bool backgroundMute = false;
   int windowWidth = 800;
   int windowHeight = 600;
+
+  // Not a setting: whether another window has the focus now (the frame's update keeps it), so
+  // that the volumes above go silent while backgroundMute is on. Never written nor compared.
+  bool inBackground = false;
 
   // The lines of the file as read, without their line ends.
   std::vector<std::string> lines;

@@ -40,6 +40,11 @@ int SystemContext::Update() {
   if (UpdateMouse() != 0) return -1;
   clock.nowMs = GetNowCount() - clock.pausedMs;
   keyPresses.Update(down, clock.nowMs);
+  frame = FrameInput::Of(keyHold, keyPresses, mouse, clock);
+  // Focus changes rarely: the players set their volumes anew only on the frame it does.
+  const bool background = GetWindowActiveFlag() == FALSE;
+  focusChanged = background != settings.inBackground;
+  settings.inBackground = background;
   // A player may be destroyed by another's update only through its owner, never here; indexing
   // keeps the walk valid even so.
   for (size_t i = 0; i < soundPlayers.size(); ++i) updateSoundPlayer(*soundPlayers[i]);

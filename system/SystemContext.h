@@ -15,6 +15,7 @@
 #include "novel/ScriptStore.h"
 #include "sound/SoundBank.h"
 #include "system/FrameClock.h"
+#include "system/FrameInput.h"
 #include "system/KeyPresses.h"
 #include "system/MouseState.h"
 #include "system/Settings.h"
@@ -38,12 +39,15 @@ class SystemContext {
 
   // Frames each key (by kit key code) has been held, wrapping after 255; 0 when up.
   uint8_t keyHold[256] = {};
-  // Each key's press and repeat, which never wrap: Enter, BackSpace and the game's own keys act
-  // on them, so a press does only what the player meant; Ctrl and Escape are read through
-  // keyHold, since holding Ctrl is what hurries.
+  // Each key's press and repeat, which never wrap: Enter, BackSpace, Escape and the game's own
+  // keys act on them, so a press does only what the player meant (one Escape closes one panel);
+  // Ctrl is read through keyHold, since holding it is what hurries.
   KeyPresses keyPresses;
   MouseState mouse;
   FrameClock clock;
+  // All of the above as the frame's value, made by Update: what the frame loop gives the scene
+  // and what the input questions read outside any update.
+  FrameInput frame;
   GraphicsRegistry graphics;
   SoundBank sounds;
   CardTable cards;
@@ -53,6 +57,8 @@ class SystemContext {
   // Runs one live player's frame. The players are built on the context, a floor above it, so
   // the first one made fills this in; until then the list is empty.
   void (*updateSoundPlayer)(SoundPlayer& player) = nullptr;
+  // Whether the window gained or lost focus this frame, so the players set their volumes anew.
+  bool focusChanged = false;
   ScriptStore scripts;
   // The player's settings, read before the window opens.
   Settings settings;

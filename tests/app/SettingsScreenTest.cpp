@@ -92,9 +92,17 @@ TEST(SettingsScreen, OpensOverTheTitleTakesEffectAtOnceAndIsWrittenOnClosing) {
   game.Frame();
   EXPECT_FALSE(ScreenDrawn());
 
-  // Escape still ends the game with the screen open.
+  // Escape closes the open screen first, and only then ends the game.
   testdriver::SetKey(KEY_INPUT_F1, true);
   game.Frame();
+  testdriver::SetKey(KEY_INPUT_F1, false);
+  EXPECT_TRUE(ScreenDrawn());
+  testdriver::SetKey(KEY_INPUT_ESCAPE, true);
+  EXPECT_TRUE(game.Frame());
+  testdriver::SetKey(KEY_INPUT_ESCAPE, false);
+  game.Frame();
+  EXPECT_FALSE(ScreenDrawn());
+  EXPECT_TRUE(OnTitle(game));
   testdriver::SetKey(KEY_INPUT_ESCAPE, true);
   EXPECT_FALSE(game.Frame());
 }

@@ -99,9 +99,11 @@ TEST(Settings, HandEditsSurviveAWrite) {
                                     "effects_volume = 100\n"
                                     "effects_mute = false\n"
                                     "auto_advance = false\n"
+                                    "auto_delay = normal\n"
                                     "skip_read_only = true\n"
                                     "rival_speed = normal\n"
                                     "fullscreen = false\n"
+                                    "background_mute = false\n"
                                     "window_height = 600\n"
                                     "\n[mods]\n= b\nmusic_volume = 7\nsparkles = 3\n");
   Settings again;

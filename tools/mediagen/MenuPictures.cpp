@@ -1,4 +1,5 @@
-// The title picture with its five entries, and the window icon.
+// The title picture with its five entries, the entry that continues a kept match, and the
+// window icon.
 #include "CardArt.h"
 #include "Jobs.h"
 #include "Lettering.h"
@@ -101,6 +102,14 @@ void MakeTitle(const Context& ctx) {
   p.SavePng(ctx.Out("graphic/title.png"), palette::kShadow);
 }
 
+// The sixth entry, shown over the title only while a match is kept: the entry as the picture's
+// own, with room for its shadow, its top-left corner 10 pixels in and 6 down.
+void MakeContinueEntry(const Context& ctx) {
+  Picture p(250, 70);
+  MenuEntry(p.Cr(), {"対戦のつづき", 10, 6});
+  p.SavePngWithAlpha(ctx.Out("graphic/title_continue.png"));
+}
+
 // The icon is drawn on a 64-pixel grid and scaled, so every size shows the same picture.
 void MakeIcon(const int size, const std::string& path) {
   Picture p(size, size);
@@ -126,6 +135,7 @@ constexpr int kThemeIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 void AddMenuJobs(const Context& ctx, JobList& jobs) {
   jobs.push_back({"graphic/title.png", 40, [&ctx] { MakeTitle(ctx); }});
+  jobs.push_back({"graphic/title_continue.png", 1, [&ctx] { MakeContinueEntry(ctx); }});
   jobs.push_back({"graphic/icon.png", 1, [&ctx] { MakeIcon(64, ctx.Out("graphic/icon.png")); }});
   for (const int size : kThemeIconSizes) {
     const std::string path = ctx.ThemeIcon(size);

@@ -7,17 +7,25 @@
 #include <iterator>
 
 #include "app/SettingsLayout.h"
+#include "novel/QuickMenuLayout.h"
 
 namespace {
 
 namespace layout = settingslayout;
 using lettering::Style;
 
-constexpr const char* kRowLabels[] = {"音楽の音量", "効果音の音量", "文字の速さ", "自動送り",
-                                                       "既読だけスキップ", "ライバルの速さ", "全画面表示"};
-constexpr const char* kOptionLabels[][4] = {
-    {}, {}, {"ゆっくり", "ふつう", "はやい", "瞬間"}, {"しない", "する"}, {"しない", "する"},
-    {"ふつう", "はやい", "瞬間"}, {"しない", "する"}};
+constexpr const char* kRowLabels[] = {"音楽の音量",       "効果音の音量",   "文字の速さ",
+                                                       "自動送り",         "自動送りの間",   "既読だけスキップ",
+                                                       "ライバルの速さ",   "全画面表示",     "背景では音を止める"};
+constexpr const char* kOptionLabels[][4] = {{},
+                                            {},
+                                            {"ゆっくり", "ふつう", "はやい", "瞬間"},
+                                            {"しない", "する"},
+                                            {"短め", "ふつう", "長め"},
+                                            {"しない", "する"},
+                                            {"ふつう", "はやい", "瞬間"},
+                                            {"しない", "する"},
+                                            {"しない", "する"}};
 static_assert(std::size(kRowLabels) == layout::kRowCount && std::size(kOptionLabels) == layout::kRowCount,
               "a label and the option labels for each row");
 
@@ -86,7 +94,7 @@ void MakeSettingsPanel(const Context& ctx) {
     }
     Style label = Label(20);
     label.align = lettering::Align::Left;
-    lettering::DrawLine(cr, kRowLabels[row], {double(layout::kLabelX), y, 200, double(layout::kRowHeight) - 6}, label);
+    lettering::DrawLine(cr, kRowLabels[row], {double(layout::kLabelX), y, 204, double(layout::kRowHeight) - 4}, label);
     if (layout::kOptionCounts[row] == 0) {
       Button(cr, layout::Mute(row), "消音", 18);
       continue;
@@ -94,7 +102,7 @@ void MakeSettingsPanel(const Context& ctx) {
     for (int i = 0; i < layout::kOptionCounts[row]; ++i) Button(cr, layout::Option(row, i), kOptionLabels[row][i], 18);
   }
   Button(cr, layout::kClose, "閉じる", 22);
-  Hint(cr, "右クリック・F1・ホイールボタンでも閉じます　Escキーでゲーム終了",
+  Hint(cr, "右クリック・Esc・F1・ホイールボタンでも閉じます",
        {panel.x, panel.y + panel.h - 24, panel.w, 20});
   p.SavePngWithAlpha(ctx.Out("graphic/config/settings.png"));
 }
@@ -123,6 +131,27 @@ void MakeMark(const Context& ctx, const char* text, const char* file) {
   p.SavePngWithAlpha(ctx.Out(file));
 }
 
+// The story's quick menu: small plates in the marks' wine and brass, one for each button.
+void MakeQuickMenu(const Context& ctx) {
+  constexpr const char* kLabels[] = {"履歴", "スキップ", "オート", "設定"};
+  static_assert(std::size(kLabels) == quickmenu::kButtonCount, "a label for each quick menu button");
+  Picture p(quickmenu::kStripWidth, quickmenu::kButtonHeight);
+  cairo_t* cr = p.Cr();
+  for (int b = 0; b < quickmenu::kButtonCount; ++b) {
+    const double x = quickmenu::ButtonX(b);
+    shapes::RoundedRect(cr, x + 0.5, 0.5, quickmenu::kButtonWidth - 1, quickmenu::kButtonHeight - 1, 6);
+    palette::kWine.Use(cr);
+    cairo_fill_preserve(cr);
+    shapes::Stroke(cr, 1.2, palette::kBrass);
+    cairo_new_path(cr);
+    Style s = Label(13);
+    s.fill = {255, 230, 160};
+    s.outline = 0;
+    lettering::DrawLine(cr, kLabels[b], {x + 2, 0, quickmenu::kButtonWidth - 4.0, double(quickmenu::kButtonHeight)}, s);
+  }
+  p.SavePngWithAlpha(ctx.Out("graphic/config/quick.png"));
+}
+
 }  // namespace
 
 void DrawTitleSettingsButton(cairo_t* cr) {
@@ -142,5 +171,6 @@ void AddSettingsJobs(const Context& ctx, JobList& jobs) {
   jobs.push_back({"graphic/config/settings.png", 4, [&ctx] { MakeSettingsPanel(ctx); }});
   jobs.push_back({"graphic/config/history.png", 3, [&ctx] { MakeHistoryPage(ctx); }});
   jobs.push_back({"graphic/config/skip.png", 1, [&ctx] { MakeMark(ctx, "スキップ中", "graphic/config/skip.png"); }});
+  jobs.push_back({"graphic/config/quick.png", 1, [&ctx] { MakeQuickMenu(ctx); }});
   jobs.push_back({"graphic/config/auto.png", 1, [&ctx] { MakeMark(ctx, "オート", "graphic/config/auto.png"); }});
 }

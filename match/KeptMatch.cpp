@@ -1,0 +1,99 @@
+#include "match/KeptMatch.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "match/MatchRecord.h"
+#include "platform/Kit.h"
+#include "platform/FaultReport.h"
+#include "rules/MatchFile.h"
+#include "save/PlayerFile.h"
+
+namespace {
+
+constexpr const char* kRivalsLine = "rivals";
+
+// The rivals line: the seats after the human's, each "character level"; false when damaged.
+bool ReadRivals(const std::string& text, std::vector<std::pair<int, int>>& rivals) {
+  std::istringstream lines(text);
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::istringstream words(line);
+    std::string name;
+    if (!(words >> name) || name != kRivalsLine) continue;
+    rivals.clear();
+    int character = 0, level = 0;
+    while (words >> character >> level) {
+      if (character < 1 || character > MatchRecord::kRivals || level < 0 || level >= MatchRecord::kLevels) return false;
+      rivals.emplace_back(character, level);
+    }
+    return words.eof() && !rivals.empty();
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string KeptMatch::DefaultPath() {
+  const std::string folder = UserDataDir();
+  return folder.empty() ? "" : folder + "/match.txt";
+}
+
+std::string KeptMatch::SetAsidePath(const std::string& path) { return path + ".damaged"; }
+
+bool KeptMatch::Save(const std::string& path, const MatchModel& match, const std::vector<std::pair<int, int>>& rivals) {
+  if (path.empty()) return false;
+  std::string text = MatchFile::Write(match);
+  text += kRivalsLine;
+  for (const auto& [character, level] : rivals) text += " " + std::to_string(character) + " " + std::to_string(level);
+  text += '\n';
+  return WritePlayerFile(path, text);
+}
+
+bool KeptMatch::Load(const std::string& path, const CardSet& cards, MatchModel& model,
+                     std::vector<std::pair<int, int>>& rivals, std::string& why) {
+  why.clear();
+  if (path.empty() || !Exists(path)) return false;
+  // Read here rather than as the player's other files are, so a damaged one is told in one line
+  // that also says where it went.
+  std::string text;
+  std::ifstream in(path, std::ios::binary);
+  if (in.is_open()) {
+    // One byte past the ceiling tells a file that is too large without reading it all.
+    text.resize(kMostBytes + 1);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+  }
+  if (!in.is_open() || in.bad()) why = "it cannot be read";
+  else if (text.size() > kMostBytes) why = "it is too large";
+  else if (!IsPlayerText(text)) why = "it is not text";
+  else why = MatchFile::Read(text, cards, model);
+  std::vector<std::pair<int, int>> seats;
+  if (why.empty() && !ReadRivals(text, seats)) why = "the rivals line is damaged";
+  if (why.empty() && static_cast<int>(seats.size()) + 1 != model.SeatCount()) why = "the rivals do not fill the seats";
+  if (why.empty() && (model.Phase() == MatchPhase::kOver || model.Awaiting() == Ask::kNothing))
+    why = "the match was not in play";
+  if (why.empty()) {
+    rivals = std::move(seats);
+    return true;
+  }
+  // Set aside (or, failing that, removed), so the title offers nothing it cannot continue and
+  // the next start is quiet.
+  const std::string aside = SetAsidePath(path);
+  if (std::rename(path.c_str(), aside.c_str()) != 0) std::remove(path.c_str());
+  why = "the kept match " + path + " cannot be continued (" + why + "); set aside as " + aside;
+  ReportFault(why);
+  return false;
+}
+
+bool KeptMatch::Exists(const std::string& path) {
+  struct stat info {};
+  return !path.empty() && stat(path.c_str(), &info) == 0;
+}
+
+void KeptMatch::Remove(const std::string& path) {
+  if (!path.empty()) std::remove(path.c_str());
+}
