@@ -99,6 +99,9 @@ std::string PlanLines(const AiProfile& plan, const int level) {
   if (plan.finish) lines += key + "FINISH\n";
   if (plan.greenFrom >= 0) lines += key + "GREEN," + std::to_string(plan.greenFrom) + "\n";
   if (plan.targetLeader) lines += key + "LEADER\n";
+  if (plan.reads) lines += key + "READ\n";
+  if (plan.raceFrom >= 0) lines += key + "RACE," + std::to_string(plan.raceFrom) + "\n";
+  if (plan.cardsPerTerminal > 0) lines += key + "TERMINALS," + std::to_string(plan.cardsPerTerminal) + "\n";
   return lines;
 }
 
