@@ -69,6 +69,7 @@ int Search(const SimOptions& options, const CardSet& cards, const std::vector<Ai
   search.seed = options.seed;
   search.roundLimit = options.roundLimit;
   search.jobs = options.jobs;
+  search.seats = options.players;
   std::string against;
   for (const SeatChoice& seat : options.players) {
     if (!against.empty()) against += ',';
