@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cards/Kartova_AI_CPU.h"
+#include "cards/Kartova_AI_Lookahead.h"
 #include "cards/Kartova_AI_User.h"
 #include "match/CharacterName.h"
 #include "match/RivalPace.h"
@@ -26,7 +27,8 @@ void Kartova_Player::SetController(const int characterId, const int level) {
   } else {
     // Each rival's chances are its own, drawn from the kit's generator as the match is set.
     const uint32_t seed = static_cast<uint32_t>(GetRand(32767)) << 15 ^ static_cast<uint32_t>(GetRand(32767));
-    controller = std::make_unique<Kartova_AI_CPU>(characterId, level, seed);
+    if (level == LookaheadPolicy::kLevel) controller = std::make_unique<Kartova_AI_Lookahead>(characterId, seed);
+    else controller = std::make_unique<Kartova_AI_CPU>(characterId, level, seed);
     isHuman = false;
   }
   SetupPictures(characterId);
@@ -40,6 +42,7 @@ void Kartova_Player::SetupPictures(const int characterId) {
   detailPanel.pos = {0, 492};
   handLabel.SetText(std::string(CharacterName(characterId)) + "の手札");
   handLabel.anchor = {186, 476};
+  thinkingMark.SetText("考え中…");
   turnBanner.pos = {110, 370};
   const std::pair<Kartova_Score*, const int*> scores[] = {{&vpScore, &victoryPoints},
                                                           {&cardCountScore, &cardCount},
@@ -101,7 +104,18 @@ int Kartova_Player::Draw() {
   }
   if (showTurnBanner) turnBanner.Draw();
   TimeTurnBanner();
+  DrawThinking();
   return 0;
+}
+
+void Kartova_Player::DrawThinking() {
+  if (!controller || !controller->Thinking()) return;
+  // A slow pulse, so the mark reads as "busy" and not as a notice.
+  constexpr int kPulseMs = 1200;
+  const int phase = NowMs() % kPulseMs;
+  thinkingMark.alpha = 140 + 115 * (phase < kPulseMs / 2 ? phase : kPulseMs - phase) / (kPulseMs / 2);
+  thinkingMark.anchor = {frame.pos.x + 4, frame.pos.y - 20};
+  thinkingMark.Draw();
 }
 
 void Kartova_Player::TimeTurnBanner() {

@@ -14,6 +14,9 @@
 
 class LookaheadPolicy : public Decider {
  public:
+  // The rivals' level that looks ahead, above the three that follow their lists.
+  static constexpr int kLevel = 3;
+
   // The work of one decision is bounded whatever the number of choices, so a decision stays
   // well within a frame's patience on one core.
   struct Budget {

@@ -59,10 +59,11 @@ TEST(SetPhase, ChoosesUpToThreeOpponentsWithTheirLevels) {
   };
   click(face(0));
   click(face(2));
-  ClickIn(t, set, 702 + 1, 363 + 1);  // level 2 of the second slot, just inside
-  ClickIn(t, set, 621, 170);          // exactly on the left edge of a level button: no hit
+  ClickIn(t, set, 668 + 1, 363 + 1);  // level 2 of the second slot, just inside
+  ClickIn(t, set, 603, 170);          // exactly on the left edge of a level button: no hit
   click(face(4));
-  EXPECT_EQ(chosen(), (std::vector<std::pair<int, int>>{{1, 0}, {3, 2}, {5, 0}}));
+  ClickIn(t, set, 733 + 1, 564 + 1);  // the look-ahead level of the third slot
+  EXPECT_EQ(chosen(), (std::vector<std::pair<int, int>>{{1, 0}, {3, 2}, {5, 3}}));
   t.Frame();
   const int cancels = SoundsOf("cancel");
   click(face(1));  // a fourth: refused
@@ -70,9 +71,9 @@ TEST(SetPhase, ChoosesUpToThreeOpponentsWithTheirLevels) {
   EXPECT_EQ(SoundsOf("cancel"), cancels + 1);
   EXPECT_EQ(chosen().size(), 3u);
   click(face(0));  // removing the first moves the others up with their levels
-  EXPECT_EQ(chosen(), (std::vector<std::pair<int, int>>{{3, 2}, {5, 0}}));
+  EXPECT_EQ(chosen(), (std::vector<std::pair<int, int>>{{3, 2}, {5, 3}}));
   EXPECT_EQ(set.slots[0]->face.pos, (Vec2{585, 8}));
-  EXPECT_EQ(set.slots[0]->marker.pos, (Vec2{702, 159}));
+  EXPECT_EQ(set.slots[0]->marker.pos, (Vec2{668, 159}));
   click(face(2));  // character 3 again: it starts at the level last set
   click(face(2));
   EXPECT_EQ(chosen().back(), std::make_pair(3, 2));

@@ -10,10 +10,11 @@
 #include "SimOptions.h"
 #include "rules/AiProfile.h"
 #include "rules/CardSet.h"
+#include "rules/LookaheadPolicy.h"
 
 constexpr int kCardKinds = CardSet::kKinds;
 // The level that looks ahead; it plays with the lists of its character's level 2.
-constexpr int kLookaheadLevel = 3;
+constexpr int kLookaheadLevel = LookaheadPolicy::kLevel;
 
 // How often one seat bought, played and upgraded (gave up to the resource upgrade) each kind.
 struct CardUse {
