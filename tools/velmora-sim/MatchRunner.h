@@ -36,6 +36,7 @@ struct MatchResult {
   std::vector<CardsByKind> ownedByKind;  // by seat, at the end
   std::vector<CardUses> uses;            // by seat
   long decisions = 0;
+  std::vector<float> lookaheadMs;  // the thread's CPU time of each look-ahead decision, in order
   // Non-empty when the match broke a card invariant or stopped making progress; says what,
   // where (round and seat whose turn it was) is in failedRound and failedSeat.
   std::string failure;

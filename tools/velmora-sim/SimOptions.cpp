@@ -87,6 +87,9 @@ int ParseSimOptions(const int argc, const char* const* argv, SimOptions& options
                  "the summary rows; json: an object with the matches and the summary")
       ->transform(CLI::CheckedTransformer(formats, CLI::ignore_case))
       ->default_str("text");
+  app.add_flag("--timing", options.timing,
+               "after the summary, the look-ahead seats' decisions: how many, and the median, 95th percentile "
+               "and worst of the CPU time each took on its thread");
   app.add_flag("--rotate", options.rotate,
                "match i seats the players turned by i places, so every player takes every seat equally often");
   app.add_flag("--verbose", options.verbose,

@@ -1,5 +1,6 @@
 // velmora-sim: plays matches between computer players on the match model and reports who won.
 // It reads the tables' lines as the game reads them and needs no window, sound or kit.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -85,6 +86,20 @@ int Search(const SimOptions& options, const CardSet& cards, const std::vector<Ai
   return 0;
 }
 
+// The look-ahead's decisions over every match: count, median, 95th percentile and worst.
+void PrintTiming(const std::vector<MatchResult>& results) {
+  std::vector<float> ms;
+  for (const MatchResult& r : results) ms.insert(ms.end(), r.lookaheadMs.begin(), r.lookaheadMs.end());
+  if (ms.empty()) {
+    std::printf("look-ahead decisions: none\n");
+    return;
+  }
+  std::sort(ms.begin(), ms.end());
+  const auto at = [&](const double q) { return ms[static_cast<size_t>(q * static_cast<double>(ms.size() - 1))]; };
+  std::printf("look-ahead decisions: %zu, CPU time on its thread: median %.2f ms, 95th percentile %.2f ms, worst %.2f ms\n",
+              ms.size(), static_cast<double>(at(0.5)), static_cast<double>(at(0.95)), static_cast<double>(ms.back()));
+}
+
 int Simulate(const SimOptions& options, const SimTables& tables) {
   CardSet cards;
   std::vector<AiProfile> profiles;
@@ -123,6 +138,7 @@ int Simulate(const SimOptions& options, const SimTables& tables) {
   for (int i = 0; i < options.matches; ++i)
     if (!Deliver(report, options, i, results[static_cast<size_t>(i)])) return kExitBroken;
   report.End();
+  if (options.timing) PrintTiming(results);
   return 0;
 }
 
