@@ -1,9 +1,9 @@
 // The look-ahead rival at the table: it thinks away from the frame and answers when done.
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <time.h>
+
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "cards/Kartova_AI_Lookahead.h"
@@ -25,7 +25,8 @@ Answer AskUntilDecided(Kartova_AI_Lookahead& rival, const std::vector<Kartova_Ca
   for (; a.calls < 5000; ++a.calls) {
     a.result = rival.ChooseBuy(candidates, 1, &a.card);
     if (a.result != 0 || a.card != nullptr) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const timespec millisecond{0, 1000000};
+    nanosleep(&millisecond, nullptr);
   }
   return a;
 }
