@@ -79,7 +79,7 @@ TEST(SetPhase, ChoosesUpToThreeOpponentsWithTheirLevels) {
   EXPECT_EQ(chosen().back(), std::make_pair(3, 2));
   t.Frame();
   const int enters = SoundsOf("enter");
-  ClickIn(t, set, 703, 364);  // the level it already has: nothing, no sound
+  ClickIn(t, set, 669, 364);  // the level it already has: nothing, no sound
   t.Frame();
   EXPECT_EQ(SoundsOf("enter"), enters);
   // Right click removes the last chosen.
@@ -89,10 +89,10 @@ TEST(SetPhase, ChoosesUpToThreeOpponentsWithTheirLevels) {
   testdriver::SetMouseButtons(0);
   t.Frame();
   set.Update();
-  EXPECT_EQ(chosen(), (std::vector<std::pair<int, int>>{{5, 0}}));
+  EXPECT_EQ(chosen(), (std::vector<std::pair<int, int>>{{5, 3}}));
   ClickIn(t, set, 0, 492);  // the finishing button's corner
   EXPECT_EQ(RunPhase(t, set), 1);
-  EXPECT_EQ(t.board->opponents, (std::vector<std::pair<int, int>>{{5, 0}}));
+  EXPECT_EQ(t.board->opponents, (std::vector<std::pair<int, int>>{{5, 3}}));
   EXPECT_TRUE(t.board->overlays.empty());
   EXPECT_EQ(set.NextScene(), PhaseId::Start);
   EXPECT_TRUE(t.board->matchStarted);
