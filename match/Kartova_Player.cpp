@@ -114,7 +114,8 @@ void Kartova_Player::DrawThinking() {
   constexpr int kPulseMs = 1200;
   const int phase = NowMs() % kPulseMs;
   thinkingMark.alpha = 140 + 115 * (phase < kPulseMs / 2 ? phase : kPulseMs - phase) / (kPulseMs / 2);
-  thinkingMark.anchor = {frame.pos.x + 4, frame.pos.y - 20};
+  // Inside its own frame's corner: above it lies the panel of the seat before.
+  thinkingMark.anchor = {frame.pos.x + 6, frame.pos.y + 6};
   thinkingMark.Draw();
 }
 
