@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 class Kartova_Card;
@@ -16,6 +17,11 @@ class Kartova_AI_Base {
   virtual ~Kartova_AI_Base() = default;
   // The match the controller may read to decide (not owned); the start phase hands it over.
   virtual void Watch(const MatchModel* match) { (void)match; }
+  // Every seat's character and level, in seat order (character 0 is the human); the start
+  // phase hands them over with the match.
+  virtual void Meet(const std::vector<std::pair<int, int>>& seats) { (void)seats; }
+  // Whether a decision is being thought out away from the frame (the table shows a mark).
+  virtual bool Thinking() const { return false; }
   // Which action card to play.
   virtual int ChooseAction(const std::vector<Kartova_Card*>& candidates, int mode, Kartova_Card** out) = 0;
   // Which supply card to buy.

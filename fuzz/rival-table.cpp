@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, const size_t size) {
   while (table.Handle() != 0) table.ReadLines();
   size_t ids = 0;
   for (int character = 0; character < 8; ++character)
-    for (int level = 0; level < 3; ++level)
+    for (int level = 0; level <= 3; ++level)
       if (const AiProfile* p = table.Find(character * 100 + level)) ids += p->actList.size() + p->buyList.size();
   fuzzsupport::Require(ids <= size);
   return 0;

@@ -1,5 +1,7 @@
 #include "match/CharacterName.h"
 
+#include <iterator>
+
 #include "platform/Kit.h"
 
 namespace {
@@ -24,8 +26,8 @@ const char* CharacterName(const int characterId) {
 }
 
 const char* LevelName(const int level) {
-  static constexpr const char* kLevels[] = {"初級", "中級", "上級"};
-  return level >= 0 && level < 3 ? kLevels[level] : "？";
+  static constexpr const char* kLevels[] = {"初級", "中級", "上級", "達人"};
+  return level >= 0 && level < static_cast<int>(std::size(kLevels)) ? kLevels[level] : "？";
 }
 
 unsigned int CharacterColour(const int characterId) {

@@ -12,9 +12,9 @@ namespace {
 
 constexpr int kMaxOpponents = 3;
 constexpr int kRefusalMs = 1500;
-// Slot j's face and its three level buttons.
+// Slot j's face and its level buttons.
 constexpr Vec2 kSlotFaces[] = {{585, 8}, {585, 212}, {585, 413}};
-constexpr float kButtonX[] = {540, 621, 702};
+constexpr float kButtonX[OpponentSlot::kLevelButtons] = {538, 603, 668, 733};
 constexpr float kButtonY[] = {159, 363, 564};
 
 int Picture(const char* key, const int index) { return SystemContext::Instance().graphics.Get(key, index); }
@@ -104,7 +104,7 @@ int Kartova_Observer_Set::Select() {
     }
     // Level buttons are hit strictly inside: a click on their left or top edge misses.
     for (const auto& slot : slots) {
-      for (int b = 0; b < 3; ++b) {
+      for (int b = 0; b < OpponentSlot::kLevelButtons; ++b) {
         const Vec2 corner = slot->levelButtons[b];
         if (corner.x < p.x && p.x < corner.x + slot->buttonSize.x && corner.y < p.y &&
             p.y < corner.y + slot->buttonSize.y) {
@@ -181,7 +181,7 @@ void Kartova_Observer_Set::LayoutSlots() {
   for (size_t j = 0; j < slots.size(); ++j) {
     OpponentSlot& slot = *slots[j];
     slot.face.pos = kSlotFaces[j];
-    for (int b = 0; b < 3; ++b) slot.levelButtons[b] = {kButtonX[b], kButtonY[j]};
+    for (int b = 0; b < OpponentSlot::kLevelButtons; ++b) slot.levelButtons[b] = {kButtonX[b], kButtonY[j]};
     slot.marker.pos = slot.levelButtons[slot.level];
   }
 }

@@ -9,6 +9,7 @@
 #include "cards/Kartova_Label.h"
 #include "cards/Kartova_Shade.h"
 #include "match/Kartova_Board.h"
+#include "match/MatchRecord.h"
 #include "match/PhaseBase.h"
 #include "match/RivalRecordPanel.h"
 
@@ -21,13 +22,14 @@ struct FaceIcon {
   Kartova_Label pickedLabel{20};
 };
 
-// One chosen opponent with its three level buttons and the marker on the chosen one.
+// One chosen opponent with its level buttons (the last looks ahead) and the marker on the chosen one.
 struct OpponentSlot {
+  static constexpr int kLevelButtons = MatchRecord::kLevels;
   int characterId = 0;
   int level = 0;
   Kartova_Graph face;
-  Vec2 levelButtons[3];
-  Vec2 buttonSize{69, 35};
+  Vec2 levelButtons[kLevelButtons];
+  Vec2 buttonSize{62, 35};
   Kartova_Graph marker;
 };
 

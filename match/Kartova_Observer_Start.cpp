@@ -1,5 +1,8 @@
 #include "match/Kartova_Observer_Start.h"
 
+#include <utility>
+#include <vector>
+
 #include "cards/Kartova_Event_CardMove.h"
 #include "cards/Kartova_Event_CardPos.h"
 #include "platform/Kit.h"
@@ -59,7 +62,12 @@ int Kartova_Observer_Start::DealStartingDecks() {
   board->seed.reset();
   board->ResetModel(MatchModel(board->cardSet, board->players.Count(), seed));
   board->model.Deal();
-  for (const auto& player : board->players.players) player->controller->Watch(&board->model);
+  std::vector<std::pair<int, int>> seats;
+  for (const auto& player : board->players.players) seats.emplace_back(player->characterId, player->level);
+  for (const auto& player : board->players.players) {
+    player->controller->Watch(&board->model);
+    player->controller->Meet(seats);
+  }
   for (Happening h; board->TakeHappening(h);) {
     Kartova_Player& p = board->Seat(h.seat);
     if (const Kartova_Card* from = SupplyCard(board->supply, h.card)) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cards/Kartova_AI_CPU.h"
+#include "cards/Kartova_AI_Lookahead.h"
 #include "cards/Kartova_AI_User.h"
 #include "match/CharacterName.h"
 #include "match/RivalPace.h"
@@ -26,7 +27,8 @@ void Kartova_Player::SetController(const int characterId, const int level) {
   } else {
     // Each rival's chances are its own, drawn from the kit's generator as the match is set.
     const uint32_t seed = static_cast<uint32_t>(GetRand(32767)) << 15 ^ static_cast<uint32_t>(GetRand(32767));
-    controller = std::make_unique<Kartova_AI_CPU>(characterId, level, seed);
+    if (level == LookaheadPolicy::kLevel) controller = std::make_unique<Kartova_AI_Lookahead>(characterId, seed);
+    else controller = std::make_unique<Kartova_AI_CPU>(characterId, level, seed);
     isHuman = false;
   }
   // A rival's panel says how strong it plays.
@@ -50,6 +52,7 @@ void Kartova_Player::SetupPictures(const int characterId) {
   playAreaHint.anchor = {335, 425};
   playAreaHint.plateAlpha = 0;
   playAreaHint.colour = GetColor(170, 160, 136);
+  thinkingMark.SetText("考え中…");
   turnBanner.pos = {110, 370};
   const std::pair<Kartova_Score*, const int*> scores[] = {{&vpScore, &victoryPoints},
                                                           {&cardCountScore, &cardCount},
@@ -125,7 +128,19 @@ int Kartova_Player::Draw() {
   }
   if (showTurnBanner) turnBanner.Draw();
   TimeTurnBanner();
+  DrawThinking();
   return 0;
+}
+
+void Kartova_Player::DrawThinking() {
+  if (!controller || !controller->Thinking()) return;
+  // A slow pulse, so the mark reads as "busy" and not as a notice.
+  constexpr int kPulseMs = 1200;
+  const int phase = NowMs() % kPulseMs;
+  thinkingMark.alpha = 140 + 115 * (phase < kPulseMs / 2 ? phase : kPulseMs - phase) / (kPulseMs / 2);
+  // Inside its own frame's corner: above it lies the panel of the seat before.
+  thinkingMark.anchor = {frame.pos.x + 6, frame.pos.y + 6};
+  thinkingMark.Draw();
 }
 
 void Kartova_Player::TimeTurnBanner() {

@@ -17,13 +17,15 @@ class Kartova_Player : public Kartova_ObjBase {
   // Cards a player draws for the first turn and at the end of every turn.
   static constexpr int kHandSize = 5;
 
-  // characterId 0 is the human, 1 to 5 the computer characters; level 0 to 2 for those.
+  // characterId 0 is the human, 1 to 5 the computer characters; level 0 to 3 for those.
   Kartova_Player(int characterId, int level);
   // Draws the panel, the current player's details and zones (or the hand marks) and the turn
   // banner; the banner goes by itself a little over 600 ms after its first frame, or with Ctrl.
   int Draw() override;
   // The turn banner's clock, run by Draw: the banner goes once its time is up or Ctrl is held.
   void TimeTurnBanner();
+  // The pulsing mark over the panel while the controller thinks away from the frame.
+  void DrawThinking();
   // Replaces the controller: the human one for character 0, a computer one otherwise.
   void SetController(int characterId, int level);
   // The character's pictures, and the scores tied to the counters.
@@ -47,11 +49,12 @@ class Kartova_Player : public Kartova_ObjBase {
   Kartova_Score actionsScore;
   Kartova_Score buysScore;
   Kartova_CardList_Small handIcons;
-  Kartova_Label handLabel{16};
-  Kartova_Label pendingLabel{14};
-  Kartova_Label levelLabel{12};
-  Kartova_Label playAreaHint{12};  // names the play area while it is empty  // a rival's level on its panel; empty for the player  // "＋6" beside the points while bought points wait to be counted
-  int pendingPoints = 0;  // whose hand the hand row shows, when it is not the player's own turn
+  Kartova_Label handLabel{16};  // whose hand the hand row shows, when it is not the player's own turn
+  Kartova_Label pendingLabel{14};  // "＋6" beside the points while bought points wait to be counted
+  Kartova_Label levelLabel{12};  // a rival's level on its panel; empty for the player
+  Kartova_Label playAreaHint{12};  // names the play area while it is empty
+  Kartova_Label thinkingMark{14};  // while a rival that looks ahead is thinking
+  int pendingPoints = 0;
   bool showDetail = false;
   bool showZones = false;
   bool showTurnBanner = false;

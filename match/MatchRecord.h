@@ -18,7 +18,7 @@ class MatchRecord {
 
  public:
   static constexpr int kRivals = 5;  // characters 1 to 5
-  static constexpr int kLevels = 3;
+  static constexpr int kLevels = 4;  // 0 to 2 follow their lists, 3 looks ahead
   // Far above any record a player could play; a larger file is refused unread.
   static constexpr size_t kMostBytes = 1 << 20;
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kWidth = 76, kHeight = 80, kLineHeight = 16;
+constexpr int kWidth = 76, kHeight = 96, kLineHeight = 16;
 // Faces in the left column get the panel on their left, the others on their right, where the
 // screen has bare cloth.
 constexpr float kLeftColumnX = 200;

@@ -10,10 +10,17 @@ namespace {
 // GREEN,N: from N points on (this turn's purchases counted), the affordable victory card worth
 // most is bought before the list. LEADER: its obstructions choose the player with the most
 // points (the first of them in turn order) instead of one at random.
+// READ: it weighs its deck and the race (rules/RivalPolicy.h). RACE,N: once any player has N
+// points (this turn's purchases counted), the affordable victory card worth most comes first.
+// TERMINALS,N: a reader keeps to one terminal action per N cards it owns, beyond those its
+// extra actions pay for.
 constexpr AiRuleSpec kRules[] = {
     {"FINISH", false, 0, 0, [](AiProfile& p, int) { p.finish = true; }},
     {"GREEN", true, 0, 99, [](AiProfile& p, const int points) { p.greenFrom = points; }},
     {"LEADER", false, 0, 0, [](AiProfile& p, int) { p.targetLeader = true; }},
+    {"READ", false, 0, 0, [](AiProfile& p, int) { p.reads = true; }},
+    {"RACE", true, 0, 99, [](AiProfile& p, const int points) { p.raceFrom = points; }},
+    {"TERMINALS", true, 1, 99, [](AiProfile& p, const int cards) { p.cardsPerTerminal = cards; }},
 };
 
 }  // namespace

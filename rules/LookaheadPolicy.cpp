@@ -81,6 +81,24 @@ double LookaheadPolicy::PlayOn(MatchModel& match, const uint32_t dealing) const 
   return 0.5 * match.Seat(self).points / most;
 }
 
+int LookaheadPolicy::ListsChoice(const MatchModel& match, const std::vector<int>& options, const uint32_t dealing) const {
+  RivalPolicy mine(profiles[static_cast<size_t>(self)], MixSeed(dealing));
+  mine.CatchUp(match.Seat(self));
+  switch (match.Awaiting()) {
+    case Ask::kAction:
+      return mine.ChooseAction(match, options);
+    case Ask::kBuy:
+      return mine.ChooseBuy(match, options);
+    case Ask::kUpgrade:
+      return mine.ChooseUpgrade(match, options);
+    case Ask::kTarget:
+      return std::max(0, mine.ChooseTarget(match, options));
+    case Ask::kNothing:
+      break;
+  }
+  return -1;
+}
+
 int LookaheadPolicy::Choose(const MatchModel& match) {
   std::vector<int> options;
   const bool mayPass = Options(match, options);
@@ -90,8 +108,10 @@ int LookaheadPolicy::Choose(const MatchModel& match) {
   const int perChoice = std::max(budget.leastPerChoice, budget.rollouts / choices);
   std::vector<uint32_t> dealings(static_cast<size_t>(perChoice));
   for (uint32_t& d : dealings) d = static_cast<uint32_t>(random.Next());
+  const int own = ListsChoice(match, options, static_cast<uint32_t>(random.Next()));
   int best = -1;
   double bestScore = -1;
+  double ownScore = 0;
   for (int k = mayPass ? -1 : 0; k < static_cast<int>(options.size()); ++k) {
     double score = 0;
     for (const uint32_t dealing : dealings) {
@@ -103,13 +123,14 @@ int LookaheadPolicy::Choose(const MatchModel& match) {
       Apply(copy, options, k);
       score += PlayOn(copy, dealing);
     }
+    if (k == own) ownScore = score;
     // Ties go to the earlier choice: the pass, then the options in the match's order.
     if (score > bestScore) {
       bestScore = score;
       best = k;
     }
   }
-  return best;
+  return bestScore - ownScore > budget.margin * perChoice ? best : own;
 }
 
 Decider::Taken LookaheadPolicy::Act(MatchModel& match) {

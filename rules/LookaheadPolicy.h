@@ -1,8 +1,10 @@
 // A rival that looks ahead: at each decision with more than one choice it tries every choice on
 // copies of the match, dealt anew where it cannot see (the others' hands, every deck's order),
-// plays each copy on with the rivals' own policies, and takes the choice that won most often.
-// The same dealings serve every choice, so choices are compared on the same luck. Deterministic
-// for its seed.
+// plays each copy on with the rivals' own policies, and takes the choice that won most often,
+// but only when it won clearly more often than the choice its own lists would make: a few dozen
+// copies a choice are noisy, and the best of many noisy scores is too often luck. The same
+// dealings serve every choice, so choices are compared on the same luck. Deterministic for its
+// seed.
 #pragma once
 
 #include <cstdint>
@@ -14,12 +16,16 @@
 
 class LookaheadPolicy : public Decider {
  public:
+  // The rivals' level that looks ahead, above the three that follow their lists.
+  static constexpr int kLevel = 3;
+
   // The work of one decision is bounded whatever the number of choices, so a decision stays
   // well within a frame's patience on one core.
   struct Budget {
     int rollouts = 480;         // copies played on for one decision, shared among its choices
     int leastPerChoice = 16;    // but never fewer than this for a choice
     int roundsAhead = 40;       // a copy still unfinished after this many rounds counts by its points
+    double margin = 0.08;       // how much more often another choice must win than its lists' own
   };
 
   // self: its seat; profiles: every seat's policy as it takes them to be, in seat order (its
@@ -37,6 +43,8 @@ class LookaheadPolicy : public Decider {
   static int Apply(MatchModel& match, const std::vector<int>& options, int k);
   // The options of the current decision, and whether passing is one of them.
   static bool Options(const MatchModel& match, std::vector<int>& out);
+  // The choice self's own policy would make now (-1 the pass), its chances drawn from dealing.
+  int ListsChoice(const MatchModel& match, const std::vector<int>& options, uint32_t dealing) const;
   // How well self fares from match on: 1 won, 0 lost, in between by points when unfinished.
   double PlayOn(MatchModel& match, uint32_t dealing) const;
 

@@ -1,5 +1,36 @@
 #include "rules/RivalPolicy.h"
 
+#include <algorithm>
+
+namespace {
+
+// A terminal action leaves no action to play another with.
+bool Terminal(const CardRecord& card) { return card.type == kCardAction && card.actionCount == 0; }
+
+// What a reader counts in the cards a seat owns, wherever they lie.
+struct DeckReading {
+  int cards = 0;
+  int terminals = 0;
+  int extraActions = 0;  // actions beyond the one each card played uses
+};
+
+DeckReading ReadDeck(const MatchModel& match, const SeatState& seat) {
+  DeckReading r;
+  for (const auto* zone : {&seat.deck, &seat.hand, &seat.playArea, &seat.discard})
+    for (const int8_t id : *zone) {
+      const CardRecord& c = match.Card(id);
+      ++r.cards;
+      if (Terminal(c)) ++r.terminals;
+      if (c.type == kCardAction && c.actionCount > 1) r.extraActions += c.actionCount - 1;
+    }
+  return r;
+}
+
+// A reader's default room: one terminal per this many cards.
+constexpr int kCardsPerTerminal = 8;
+
+}  // namespace
+
 RivalPolicy::RivalPolicy(const AiProfile& profile, const uint32_t seed)
     : actList(profile.actList), buyList(profile.buyList), rules(profile) {
   random.state = seed;
@@ -11,11 +42,63 @@ int RivalPolicy::ChooseAtRandom(const std::vector<int>& choices) {
 }
 
 int RivalPolicy::ChooseAction(const MatchModel& match, const std::vector<int>& choices) {
+  if (rules.reads) return ReadAction(match, choices);
   const SeatState& me = match.Seat(match.Current());
   for (const int id : actList)
     for (size_t i = 0; i < choices.size(); ++i)
       if (me.hand[static_cast<size_t>(choices[i])] == id) return static_cast<int>(i);
   return kPass;  // nothing it wants to play: the action phase ends
+}
+
+int RivalPolicy::ReadAction(const MatchModel& match, const std::vector<int>& choices) const {
+  const SeatState& me = match.Seat(match.Current());
+  // With one action left a terminal ends the phase: whatever gives an action back goes first.
+  for (const bool keepsAnAction : {true, false})
+    for (const int id : actList) {
+      if (keepsAnAction && (me.actions > 1 || Terminal(match.Card(id)))) continue;
+      for (size_t i = 0; i < choices.size(); ++i)
+        if (me.hand[static_cast<size_t>(choices[i])] == id) return static_cast<int>(i);
+    }
+  return kPass;
+}
+
+int RivalPolicy::ReadBuy(const MatchModel& match, const std::vector<int>& choices) {
+  const SeatState& me = match.Seat(match.Current());
+  const DeckReading deck = ReadDeck(match, me);
+  const int perTerminal = rules.cardsPerTerminal > 0 ? rules.cardsPerTerminal : kCardsPerTerminal;
+  const int terminalRoom = std::max(1, deck.cards / perTerminal) + deck.extraActions;
+  // The earliest entry it can afford and has room for; a resource entry gives way to the best
+  // resource kind still on the list that it can afford.
+  auto chosen = buyList.end();
+  int chosenOption = kPass;
+  for (auto entry = buyList.begin(); entry != buyList.end() && chosen == buyList.end(); ++entry) {
+    const auto option = std::find(choices.begin(), choices.end(), *entry);
+    if (option == choices.end()) continue;
+    if (Terminal(match.Card(*entry)) && deck.terminals >= terminalRoom) continue;
+    chosen = entry;
+    chosenOption = static_cast<int>(option - choices.begin());
+  }
+  if (chosen != buyList.end() && match.Card(*chosen).type == kCardResource)
+    for (auto entry = buyList.begin(); entry != buyList.end(); ++entry) {
+      const CardRecord& c = match.Card(*entry);
+      const auto option = std::find(choices.begin(), choices.end(), *entry);
+      if (c.type != kCardResource || c.resource <= match.Card(*chosen).resource || option == choices.end()) continue;
+      chosen = entry;
+      chosenOption = static_cast<int>(option - choices.begin());
+    }
+  if (chosen != buyList.end()) {
+    buyList.erase(chosen);
+    return chosenOption;
+  }
+  // Nothing on the list fits: the best resource card it can afford keeps the deck growing.
+  int best = kPass;
+  for (size_t i = 0; i < choices.size(); ++i) {
+    const CardRecord& c = match.Card(choices[i]);
+    if (c.type == kCardResource && c.resource > 1 &&
+        (best == kPass || c.resource > match.Card(choices[static_cast<size_t>(best)]).resource))
+      best = static_cast<int>(i);
+  }
+  return best;
 }
 
 int RivalPolicy::FromList(const std::vector<int>& choiceKinds) {
@@ -29,7 +112,7 @@ int RivalPolicy::FromList(const std::vector<int>& choiceKinds) {
 }
 
 int RivalPolicy::RuleBuy(const MatchModel& match, const std::vector<int>& choices) const {
-  if (!rules.finish && rules.greenFrom < 0) return kPass;
+  if (!rules.finish && rules.greenFrom < 0 && rules.raceFrom < 0) return kPass;
   const SeatState& me = match.Seat(match.Current());
   // Points count at the end of the buy phase; the cards bought so far this turn lie in the play
   // area until then.
@@ -49,6 +132,11 @@ int RivalPolicy::RuleBuy(const MatchModel& match, const std::vector<int>& choice
   }
   if (rules.finish && cheapestWinner != kPass) return cheapestWinner;
   if (rules.greenFrom >= 0 && points >= rules.greenFrom) return worthMost;
+  if (rules.raceFrom >= 0) {
+    int leading = points;
+    for (int s = 0; s < match.SeatCount(); ++s) leading = std::max(leading, match.Seat(s).points);
+    if (leading >= rules.raceFrom) return worthMost;
+  }
   return kPass;
 }
 
@@ -56,12 +144,21 @@ int RivalPolicy::ChooseBuy(const MatchModel& match, const std::vector<int>& choi
   if (choices.empty()) return kPass;
   const int ruled = RuleBuy(match, choices);
   if (ruled != kPass) return ruled;
-  return FromList(choices);
+  return rules.reads ? ReadBuy(match, choices) : FromList(choices);
 }
 
 int RivalPolicy::ChooseUpgrade(const MatchModel& match, const std::vector<int>& choices) {
   // The shopping list names the resource kinds it would give up, as it names what it buys.
   const SeatState& me = match.Seat(match.Current());
+  if (rules.reads) {
+    // The traded card's resources are lost for this turn: the cheapest goes.
+    int cheapest = kPass;
+    for (size_t i = 0; i < choices.size(); ++i)
+      if (cheapest == kPass || match.Card(me.hand[static_cast<size_t>(choices[i])]).resource <
+                                   match.Card(me.hand[static_cast<size_t>(choices[static_cast<size_t>(cheapest)])]).resource)
+        cheapest = static_cast<int>(i);
+    return cheapest;
+  }
   kinds.clear();
   for (const int index : choices) kinds.push_back(me.hand[static_cast<size_t>(index)]);
   return FromList(kinds);
@@ -69,7 +166,7 @@ int RivalPolicy::ChooseUpgrade(const MatchModel& match, const std::vector<int>& 
 
 int RivalPolicy::ChooseTarget(const MatchModel& match, const std::vector<int>& choices) {
   if (choices.empty()) return kPass;
-  if (rules.targetLeader) {
+  if (rules.targetLeader || rules.reads) {
     // The player with the most points, the first of them in turn order.
     int best = 0;
     for (size_t i = 1; i < choices.size(); ++i)

@@ -1,7 +1,12 @@
 // How a computer rival decides, from the match as it stands and its own memory: it plays the
 // best card of its action list that it holds, buys the earliest affordable entry of its
 // shopping list (using the entry up), and makes every other choice at random, unless its rule
-// lines say otherwise. The same code decides in the game, the simulator and any look-ahead.
+// lines say otherwise. A rival that reads the table (READ) weighs its own deck first: a
+// resource entry gives way to a better resource kind still on its list, it keeps its terminal
+// actions in proportion to its deck, falls back on gold and silver when its list has nothing
+// that fits, keeps an action for its terminal cards, trades its cheapest resource card in an
+// upgrade and obstructs the leader. The same code decides in the game, the simulator and any
+// look-ahead.
 #pragma once
 
 #include <cstdint>
@@ -43,6 +48,10 @@ class RivalPolicy : public Decider {
   int RuleBuy(const MatchModel& match, const std::vector<int>& options) const;
   // Buy and upgrade share one rule: the shopping list's earliest entry among the options, used up.
   int FromList(const std::vector<int>& kinds);
+  // A reader's purchase: the dearest affordable entry its deck has room for, else money.
+  int ReadBuy(const MatchModel& match, const std::vector<int>& options);
+  // A reader's play: the first card of its action list that leaves an action, else the first.
+  int ReadAction(const MatchModel& match, const std::vector<int>& options) const;
 
   ChanceGenerator random;
   std::vector<int> options;  // kept between decisions for its storage

@@ -39,7 +39,7 @@ TEST(MatchEndToEnd, ThreeRivalsFromTheTitleToTheResult) {
   Click(game, 82 + 70, 92 + 70);
   Click(game, 82 + 70, 260 + 70);
   Click(game, 272 + 70, 428 + 70);
-  Click(game, 702 + 30, 363 + 15);
+  Click(game, 668 + 30, 363 + 15);
   Click(game, 100, 540);  // the finishing button
   game.Frames(2);
   Kartova_Board* board = CardGame(game)->Board();

@@ -59,10 +59,11 @@ TEST(SetPhase, ChoosesUpToThreeOpponentsWithTheirLevels) {
   };
   click(face(0));
   click(face(2));
-  ClickIn(t, set, 702 + 1, 363 + 1);  // level 2 of the second slot, just inside
-  ClickIn(t, set, 621, 170);          // exactly on the left edge of a level button: no hit
+  ClickIn(t, set, 668 + 1, 363 + 1);  // level 2 of the second slot, just inside
+  ClickIn(t, set, 603, 170);          // exactly on the left edge of a level button: no hit
   click(face(4));
-  EXPECT_EQ(chosen(), (std::vector<std::pair<int, int>>{{1, 0}, {3, 2}, {5, 0}}));
+  ClickIn(t, set, 733 + 1, 564 + 1);  // the look-ahead level of the third slot
+  EXPECT_EQ(chosen(), (std::vector<std::pair<int, int>>{{1, 0}, {3, 2}, {5, 3}}));
   t.Frame();
   const int cancels = SoundsOf("cancel");
   click(face(1));  // a fourth: refused
@@ -70,15 +71,15 @@ TEST(SetPhase, ChoosesUpToThreeOpponentsWithTheirLevels) {
   EXPECT_EQ(SoundsOf("cancel"), cancels + 1);
   EXPECT_EQ(chosen().size(), 3u);
   click(face(0));  // removing the first moves the others up with their levels
-  EXPECT_EQ(chosen(), (std::vector<std::pair<int, int>>{{3, 2}, {5, 0}}));
+  EXPECT_EQ(chosen(), (std::vector<std::pair<int, int>>{{3, 2}, {5, 3}}));
   EXPECT_EQ(set.slots[0]->face.pos, (Vec2{585, 8}));
-  EXPECT_EQ(set.slots[0]->marker.pos, (Vec2{702, 159}));
+  EXPECT_EQ(set.slots[0]->marker.pos, (Vec2{668, 159}));
   click(face(2));  // character 3 again: it starts at the level last set
   click(face(2));
   EXPECT_EQ(chosen().back(), std::make_pair(3, 2));
   t.Frame();
   const int enters = SoundsOf("enter");
-  ClickIn(t, set, 703, 364);  // the level it already has: nothing, no sound
+  ClickIn(t, set, 669, 364);  // the level it already has: nothing, no sound
   t.Frame();
   EXPECT_EQ(SoundsOf("enter"), enters);
   // Right click removes the last chosen.
@@ -88,10 +89,10 @@ TEST(SetPhase, ChoosesUpToThreeOpponentsWithTheirLevels) {
   testdriver::SetMouseButtons(0);
   t.Frame();
   set.Update();
-  EXPECT_EQ(chosen(), (std::vector<std::pair<int, int>>{{5, 0}}));
+  EXPECT_EQ(chosen(), (std::vector<std::pair<int, int>>{{5, 3}}));
   ClickIn(t, set, 0, 492);  // the finishing button's corner
   EXPECT_EQ(RunPhase(t, set), 1);
-  EXPECT_EQ(t.board->opponents, (std::vector<std::pair<int, int>>{{5, 0}}));
+  EXPECT_EQ(t.board->opponents, (std::vector<std::pair<int, int>>{{5, 3}}));
   EXPECT_TRUE(t.board->overlays.empty());
   EXPECT_EQ(set.NextScene(), PhaseId::Start);
   EXPECT_TRUE(t.board->matchStarted);

@@ -142,7 +142,7 @@ std::vector<PictureCase> RegistryCases() {
   }
   cases.push_back({"graphic/cg_sec_btn.bmp", 200, 100, kGreen, false, Rounded(200, 100)});
   // The level marker is a ring: the button's label shows through its middle.
-  cases.push_back({"graphic/cg_sec_cir.bmp", 69, 35, kGreen, false, {{0, 0, true}, {34, 17, true}, {34, 2, false}}});
+  cases.push_back({"graphic/cg_sec_cir.bmp", 62, 35, kGreen, false, {{0, 0, true}, {31, 17, true}, {31, 2, false}}});
   // Cut-ins keep the players' column clear (a target is clicked there); the veil and the
   // prompt layer do too, the veil covering the rest of the table.
   const std::vector<Probe> cutin{{700, 300, true}, {200, 260, false}};

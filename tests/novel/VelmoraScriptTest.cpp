@@ -262,6 +262,8 @@ TEST(VelmoraScript, CheckFindsEachFaultOfTheCardAndRivalTables) {
       {"entry naming no card", cards, rivals + "1,0,BUY,5,17\r\n", "data/data/ai.csv:3:1: error: entry 17 names no card"},
       {"unknown rule line", cards, rivals + "1,0,RUSH\r\n", "data/data/ai.csv:3:1: error: unknown rule line 'RUSH'; the game ignores it"},
       {"rule with a bad argument", cards, rivals + "1,0,GREEN,100\r\n", "data/data/ai.csv:3:1: error: GREEN takes one number from 0 to 99"},
+      {"a reader's room of no cards", cards, rivals + "1,0,TERMINALS,0\r\n", "data/data/ai.csv:3:1: error: TERMINALS takes one number from 1 to 99"},
+      {"a rule word with an argument it does not take", cards, rivals + "1,0,READ,1\r\n", "data/data/ai.csv:3:1: error: READ takes nothing after it"},
       // The source's name is UTF-8 (the literal's own bytes would be Shift-JIS).
       {"UTF-8 source with a fault", "0,0,0,0,1,0,0,0,0,\xe9\x8a\x85\n99,0,0,0,1,0,0,0,0\n", "1,0,ACT,6\n1,0,BUY,0\n",
        "data/data/cd.csv:2:1: error: card id 99 is outside 0-15"},
@@ -280,7 +282,7 @@ TEST(VelmoraScript, CheckFindsEachFaultOfTheCardAndRivalTables) {
   for (const char* script : {"prolouge", "explain", "reward", "memory_01", "memory_02"})
     testsupport::WriteFile(std::string("data/script/") + script + ".txt", "[end]\r\n");
   testsupport::WriteFile("data/data/cd.csv", cards);
-  testsupport::WriteFile("data/data/ai.csv", rivals + "1,0,FINISH\r\n1,0,GREEN,18\r\n1,0,LEADER\r\n");
+  testsupport::WriteFile("data/data/ai.csv", rivals + "1,0,FINISH\r\n1,0,GREEN,18\r\n1,0,LEADER\r\n1,0,READ\r\n1,0,RACE,20\r\n1,0,TERMINALS,6\r\n");
   const ToolRun clean = VelmoraScript("check data/script");
   EXPECT_EQ(clean.status, 0) << clean.out;
   EXPECT_EQ(clean.out, "");

@@ -110,4 +110,64 @@ TEST(RivalPolicy, RuleLinesBuyVictoryCardsFirstAndObstructTheLeader) {
   }
 }
 
+// A reader weighs its deck: better money before worse, terminal actions in proportion, money when
+// its list has nothing that fits, and RACE watching everybody's points.
+TEST(RivalPolicy, AReaderBuysWhatItsDeckAndTheRaceCallFor) {
+  struct Case {
+    const char* what;
+    std::vector<int> buy;
+    std::vector<int> deck;  // besides the hand of five coppers
+    int resource;
+    int raceFrom;
+    int otherPoints;
+    int expected;
+    std::vector<int> left;  // the shopping list afterwards
+  };
+  const std::vector<int> terminals = {7, 7, 11};
+  const Case cases[] = {
+      {"silver listed first, gold affordable", {1, 2}, {}, 7, -1, 0, 2, {1}},
+      {"the list's order among actions stays", {12, 14}, {}, 6, -1, 0, 12, {14}},
+      {"no room for another terminal", {11, 14}, terminals, 6, -1, 0, 14, {11}},
+      {"a village makes room", {11}, {7, 6}, 6, -1, 0, 11, {}},
+      {"nothing listed fits: gold", {5}, {}, 7, -1, 0, 2, {5}},
+      {"nothing listed fits, 3 to spend: silver", {}, {}, 3, -1, 0, 1, {}},
+      {"nothing listed fits, 2 to spend: nothing", {}, {}, 2, -1, 0, -1, {}},
+      {"RACE: another player is near 30", {1}, {}, 5, 20, 21, 4, {1}},
+      {"RACE: nobody is", {1}, {}, 5, 20, 19, 1, {}},
+  };
+  std::vector<int> options;
+  for (const Case& c : cases) {
+    AiProfile profile = Profile({}, c.buy);
+    profile.reads = true;
+    profile.raceFrom = c.raceFrom;
+    RivalPolicy rival(profile, 1);
+    MatchModel m = Seated({{.deck = c.deck, .hand = {0, 0, 0, 0, 0}, .resource = c.resource}, {.points = c.otherPoints}},
+                          Ask::kBuy);
+    m.BuyOptions(options);
+    EXPECT_EQ(Kind(options, rival.ChooseBuy(m, options)), c.expected) << c.what;
+    EXPECT_EQ(rival.buyList, c.left) << c.what;
+  }
+}
+
+TEST(RivalPolicy, AReaderKeepsAnActionForItsTerminalAndTradesItsCheapestResource) {
+  AiProfile profile = Profile({11, 14, 6}, {});
+  profile.reads = true;
+  RivalPolicy rival(profile, 1);
+  std::vector<int> options;
+  // One action: the card that gives one back goes first, though the list prefers the terminal.
+  MatchModel m = Seated({{.hand = {11, 14, 0}}, {}}, Ask::kAction);
+  m.ActionOptions(options);
+  EXPECT_EQ(Kind(options, rival.ChooseAction(m, options), &m.Seat(0).hand), 14);
+  // Two actions: the list's order.
+  m = Seated({{.hand = {11, 14, 0}, .actions = 2}, {}}, Ask::kAction);
+  m.ActionOptions(options);
+  EXPECT_EQ(Kind(options, rival.ChooseAction(m, options), &m.Seat(0).hand), 11);
+  // The upgrade trades copper before silver, whatever the list says.
+  m = Seated({{.hand = {10, 1, 0}, .actions = 1}, {}}, Ask::kAction);
+  ASSERT_TRUE(m.PlayAction(0));
+  ASSERT_EQ(m.Awaiting(), Ask::kUpgrade);
+  m.UpgradeOptions(options);
+  EXPECT_EQ(Kind(options, rival.ChooseUpgrade(m, options), &m.Seat(0).hand), 0);
+}
+
 }  // namespace

@@ -14,9 +14,11 @@ using lettering::Style;
 // Face positions and slot rows of the selection screen; the game places its pictures there.
 constexpr double kFaces[5][2] = {{82, 92}, {272, 92}, {82, 260}, {272, 260}, {272, 428}};
 constexpr double kSlotFaceY[3] = {8, 212, 413};
-constexpr double kLevelX[3] = {540, 621, 702};
+constexpr double kLevelX[4] = {538, 603, 668, 733};
+constexpr double kLevelWidth = 62;
 constexpr double kLevelY[3] = {159, 363, 564};
-constexpr const char* kLevelNames[3] = {"初級", "中級", "上級"};
+constexpr const char* kLevelNames[4] = {"初級", "中級", "上級", "達人"};
+constexpr int kLookaheadButton = 3;  // the level that looks ahead wears wine and gold
 
 // One line about how each rival plays, by emblem (the emblem stands for the play style).
 const char* StyleLine(const std::string_view emblem) {
@@ -89,14 +91,21 @@ void MakeScreen(const Context& ctx) {
     Style slot = Text(16, palette::kParchment.Darker(0.35), false);
     slot.outline = 0;
     lettering::DrawLine(cr, "対戦相手 " + std::to_string(j + 1), {585, kSlotFaceY[j] + 58, 140, 24}, slot);
-    for (int b = 0; b < 3; ++b) {
+    for (int b = 0; b < 4; ++b) {
       const double x = kLevelX[b], y = kLevelY[j];
+      const bool looksAhead = b == kLookaheadButton;
       cairo_new_path(cr);
-      shapes::RoundedRect(cr, x + 3, y + 3, 63, 29, 14);
-      shapes::FillVertical(cr, y, y + 35, palette::kNightLight.Lighter(0.15), palette::kNightLight.Darker(0.35));
-      shapes::Stroke(cr, 1, palette::kBrassDark);
+      shapes::RoundedRect(cr, x + 3, y + 3, kLevelWidth - 6, 29, 14);
+      if (looksAhead) {
+        shapes::FillVertical(cr, y, y + 35, palette::kWine.Lighter(0.3), palette::kWine.Darker(0.4));
+        shapes::Stroke(cr, 1.5, palette::kBrass);
+      } else {
+        shapes::FillVertical(cr, y, y + 35, palette::kNightLight.Lighter(0.15), palette::kNightLight.Darker(0.35));
+        shapes::Stroke(cr, 1, palette::kBrassDark);
+      }
       cairo_new_path(cr);
-      lettering::DrawLine(cr, kLevelNames[b], {x, y, 69, 35}, Text(15, palette::kIvory));
+      lettering::DrawLine(cr, kLevelNames[b], {x, y, kLevelWidth, 35},
+                          Text(15, looksAhead ? Rgb{255, 226, 140} : palette::kIvory));
     }
   }
   Style levels = Text(11, palette::kBrass, false);
@@ -131,11 +140,11 @@ void MakeButton(const Context& ctx) {
 
 // The marker is only a ring: the button's label shows through its middle.
 void MakeMarker(const Context& ctx) {
-  Picture p(69, 35);
+  Picture p(static_cast<int>(kLevelWidth), 35);
   cairo_t* cr = p.Cr();
   cairo_save(cr);
-  cairo_translate(cr, 34.5, 17.5);
-  cairo_scale(cr, 32.0, 15.5);
+  cairo_translate(cr, kLevelWidth / 2, 17.5);
+  cairo_scale(cr, kLevelWidth / 2 - 2.5, 15.5);
   cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
   cairo_restore(cr);
   palette::kBrass.Darker(0.4).Use(cr);

@@ -13,15 +13,19 @@ constexpr int kActionKinds[] = {6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
 constexpr int kMoneyKinds[] = {1, 2, 5, 4};  // silver, gold, crown, basket: what a plan buys besides actions
 
 // Wins of plan against every rival of the field, matches each, seeds from seed on; seats turn
-// every match.
-int Wins(const CardSet& cards, const std::vector<AiProfile>& field, const AiProfile& plan, const int matches,
-         const uint32_t seed, const int roundLimit) {
+// every match. A share of the work plays only the matches job, job + jobs, ... of each rival.
+int Wins(const CardSet& cards, const std::vector<AiProfile>& field, const std::vector<SeatChoice>& seats,
+         const AiProfile& plan, const int matches, const uint32_t seed, const int roundLimit, const int job = 0,
+         const int jobs = 1) {
   const MatchRunner runner(roundLimit, cards);
-  const std::vector<SeatChoice> seating(2);
   int wins = 0;
   for (size_t r = 0; r < field.size(); ++r) {
-    for (int i = 0; i < matches; ++i) {
+    const SeatChoice rival = r < seats.size() ? seats[r] : SeatChoice{};
+    for (int i = job; i < matches; i += jobs) {
       const bool planFirst = i % 2 == 0;
+      // The plan's seat follows its lists; the rival's seat decides as its level does.
+      const std::vector<SeatChoice> seating =
+          planFirst ? std::vector<SeatChoice>{SeatChoice{}, rival} : std::vector<SeatChoice>{rival, SeatChoice{}};
       const std::vector<AiProfile> profiles = planFirst ? std::vector<AiProfile>{plan, field[r]}
                                                         : std::vector<AiProfile>{field[r], plan};
       const MatchResult m = runner.Play(seating, profiles, seed + static_cast<uint32_t>(r * 1000003 + i));
@@ -99,6 +103,9 @@ std::string PlanLines(const AiProfile& plan, const int level) {
   if (plan.finish) lines += key + "FINISH\n";
   if (plan.greenFrom >= 0) lines += key + "GREEN," + std::to_string(plan.greenFrom) + "\n";
   if (plan.targetLeader) lines += key + "LEADER\n";
+  if (plan.reads) lines += key + "READ\n";
+  if (plan.raceFrom >= 0) lines += key + "RACE," + std::to_string(plan.raceFrom) + "\n";
+  if (plan.cardsPerTerminal > 0) lines += key + "TERMINALS," + std::to_string(plan.cardsPerTerminal) + "\n";
   return lines;
 }
 
@@ -109,7 +116,7 @@ SearchResult CounterSearch(const CardSet& cards, const std::vector<AiProfile>& f
   random.state = MixSeed(o.seed);
   AiProfile best = start;
   // Every plan of the search is judged on the same seeds, so a step compares plans, not luck.
-  int bestWins = Wins(cards, field, best, o.matches, o.seed, o.roundLimit);
+  int bestWins = Wins(cards, field, o.seats, best, o.matches, o.seed, o.roundLimit);
   const int judged = o.matches * static_cast<int>(field.size());
   for (int step = 1; step <= o.steps; ++step) {
     std::vector<AiProfile> tried;
@@ -118,7 +125,7 @@ SearchResult CounterSearch(const CardSet& cards, const std::vector<AiProfile>& f
     std::vector<std::thread> workers;
     const auto judge = [&](const int job) {
       for (size_t k = static_cast<size_t>(job); k < tried.size(); k += static_cast<size_t>(o.jobs))
-        wins[k] = Wins(cards, field, tried[k], o.matches, o.seed, o.roundLimit);
+        wins[k] = Wins(cards, field, o.seats, tried[k], o.matches, o.seed, o.roundLimit);
     };
     for (int job = 1; job < o.jobs; ++job) workers.emplace_back(judge, job);
     judge(0);
@@ -137,7 +144,16 @@ SearchResult CounterSearch(const CardSet& cards, const std::vector<AiProfile>& f
   // Measured again on seeds the search never saw.
   const uint32_t fresh = o.seed + 0x40000000u;
   result.played = o.confirm * static_cast<int>(field.size());
-  result.wins = Wins(cards, field, best, o.confirm, fresh, o.roundLimit);
+  // A look-ahead's matches are slow: the measure is shared among the threads too.
+  std::vector<int> confirmed(static_cast<size_t>(o.jobs), 0);
+  std::vector<std::thread> measures;
+  const auto measure = [&](const int job) {
+    confirmed[static_cast<size_t>(job)] = Wins(cards, field, o.seats, best, o.confirm, fresh, o.roundLimit, job, o.jobs);
+  };
+  for (int job = 1; job < o.jobs; ++job) measures.emplace_back(measure, job);
+  measure(0);
+  for (std::thread& m : measures) m.join();
+  for (const int w : confirmed) result.wins += w;
   const Interval interval = WilsonInterval(result.wins, result.played);
   result.share = static_cast<double>(result.wins) / result.played;
   result.low = interval.low;

@@ -20,6 +20,7 @@ struct SearchOptions {
   uint32_t seed = 1;
   int roundLimit = 200;
   int jobs = 1;
+  std::vector<SeatChoice> seats;  // the field's seats, as many as its profiles: a level-3 seat looks ahead
 };
 
 // What the search found: the plan, its share on fresh seeds with a 95% interval, and its steps.

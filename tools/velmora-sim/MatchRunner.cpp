@@ -1,5 +1,6 @@
 #include "MatchRunner.h"
 
+#include <ctime>
 #include <memory>
 
 #include "rules/LookaheadPolicy.h"
@@ -15,6 +16,13 @@ constexpr long kStallDecisions = 100000;
 // Each seat's chances get a stream of their own, apart from the rules'.
 uint32_t SeatSeed(const uint32_t seed, const size_t seat) {
   return MixSeed(seed ^ (0x9E3779B9u * static_cast<uint32_t>(seat + 1)));
+}
+
+// The CPU time of the calling thread: a decision's cost on one core, whatever else runs.
+double ThreadMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 }  // namespace
@@ -58,7 +66,10 @@ MatchResult MatchRunner::Play(const std::vector<SeatChoice>& seating, const std:
       return result;
     }
     const size_t seat = static_cast<size_t>(match.Current());
+    const bool looksAhead = seating[seat].level == kLookaheadLevel;
+    const double before = looksAhead ? ThreadMs() : 0;
     const Decider::Taken taken = rivals[seat]->Act(match);
+    if (looksAhead) result.lookaheadMs.push_back(static_cast<float>(ThreadMs() - before));
     ++result.decisions;
     if (taken.card < 0 || taken.card >= kCardKinds) continue;
     CardUse& use = result.uses[seat][static_cast<size_t>(taken.card)];

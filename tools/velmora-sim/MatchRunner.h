@@ -10,10 +10,11 @@
 #include "SimOptions.h"
 #include "rules/AiProfile.h"
 #include "rules/CardSet.h"
+#include "rules/LookaheadPolicy.h"
 
 constexpr int kCardKinds = CardSet::kKinds;
 // The level that looks ahead; it plays with the lists of its character's level 2.
-constexpr int kLookaheadLevel = 3;
+constexpr int kLookaheadLevel = LookaheadPolicy::kLevel;
 
 // How often one seat bought, played and upgraded (gave up to the resource upgrade) each kind.
 struct CardUse {
@@ -35,6 +36,7 @@ struct MatchResult {
   std::vector<CardsByKind> ownedByKind;  // by seat, at the end
   std::vector<CardUses> uses;            // by seat
   long decisions = 0;
+  std::vector<float> lookaheadMs;  // the thread's CPU time of each look-ahead decision, in order
   // Non-empty when the match broke a card invariant or stopped making progress; says what,
   // where (round and seat whose turn it was) is in failedRound and failedSeat.
   std::string failure;

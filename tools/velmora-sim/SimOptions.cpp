@@ -2,9 +2,14 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
 #include <map>
 
+#include "rules/MatchModel.h"
+
 namespace {
+
+constexpr int kMaxField = 8;  // rivals a search's plan may meet
 
 constexpr const char* kDescription =
     "Plays matches of computer players through the card game, headless, and prints who won.";
@@ -43,10 +48,11 @@ int ParseSimOptions(const int argc, const char* const* argv, SimOptions& options
   std::vector<std::string> seats;
   app.add_option("--players", seats,
                  "one character:level per seat, seat 0 first, 1 to 4 seats, as C:L,C:L...; the game's rivals "
-                 "are characters 1 to 5 at levels 0 to 2, --lists may add more")
+                 "are characters 1 to 5 at levels 0 to 2, 3 looks ahead, --lists may add more; with --search, "
+                 "the field of up to 8 rivals the plan meets one at a time")
       ->required()
       ->delimiter(',')
-      ->expected(1, 4)
+      ->expected(1, kMaxField)
       ->check([](const std::string& item) {
         SeatChoice seat;
         return ReadSeat(item, seat);
@@ -81,6 +87,9 @@ int ParseSimOptions(const int argc, const char* const* argv, SimOptions& options
                  "the summary rows; json: an object with the matches and the summary")
       ->transform(CLI::CheckedTransformer(formats, CLI::ignore_case))
       ->default_str("text");
+  app.add_flag("--timing", options.timing,
+               "after the summary, the look-ahead seats' decisions: how many, and the median, 95th percentile "
+               "and worst of the CPU time each took on its thread");
   app.add_flag("--rotate", options.rotate,
                "match i seats the players turned by i places, so every player takes every seat equally often");
   app.add_flag("--verbose", options.verbose,
@@ -109,6 +118,11 @@ int ParseSimOptions(const int argc, const char* const* argv, SimOptions& options
     SeatChoice seat;
     ReadSeat(start, seat);
     options.start = {seat};
+  }
+  // A match seats at most four; only a search's field, met one rival at a time, may be larger.
+  if (!options.search && seats.size() > static_cast<size_t>(MatchModel::kMaxSeats)) {
+    std::fprintf(stderr, "velmora-sim: --players: at most %d seats in a match (see --help)\n", MatchModel::kMaxSeats);
+    return 2;
   }
   options.players.clear();
   for (const std::string& item : seats) {

@@ -25,6 +25,7 @@ struct SimOptions {
   SimFormat format = SimFormat::Text;
   bool verbose = false;
   bool rotate = false;            // match i seats the players turned by i places
+  bool timing = false;            // prints how long the look-ahead's decisions took
   // The counter-search: the players are the field a plan is searched against.
   bool search = false;
   int steps = 30;                 // hill-climbing steps

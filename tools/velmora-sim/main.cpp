@@ -1,5 +1,6 @@
 // velmora-sim: plays matches between computer players on the match model and reports who won.
 // It reads the tables' lines as the game reads them and needs no window, sound or kit.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -69,6 +70,7 @@ int Search(const SimOptions& options, const CardSet& cards, const std::vector<Ai
   search.seed = options.seed;
   search.roundLimit = options.roundLimit;
   search.jobs = options.jobs;
+  search.seats = options.players;
   std::string against;
   for (const SeatChoice& seat : options.players) {
     if (!against.empty()) against += ',';
@@ -82,6 +84,20 @@ int Search(const SimOptions& options, const CardSet& cards, const std::vector<Ai
   std::printf("on fresh seeds: %d of %d won, %.1f%% (95%% interval %.1f%% - %.1f%%)\n", r.wins, r.played, 100 * r.share,
               100 * r.low, 100 * r.high);
   return 0;
+}
+
+// The look-ahead's decisions over every match: count, median, 95th percentile and worst.
+void PrintTiming(const std::vector<MatchResult>& results) {
+  std::vector<float> ms;
+  for (const MatchResult& r : results) ms.insert(ms.end(), r.lookaheadMs.begin(), r.lookaheadMs.end());
+  if (ms.empty()) {
+    std::printf("look-ahead decisions: none\n");
+    return;
+  }
+  std::sort(ms.begin(), ms.end());
+  const auto at = [&](const double q) { return ms[static_cast<size_t>(q * static_cast<double>(ms.size() - 1))]; };
+  std::printf("look-ahead decisions: %zu, CPU time on its thread: median %.2f ms, 95th percentile %.2f ms, worst %.2f ms\n",
+              ms.size(), static_cast<double>(at(0.5)), static_cast<double>(at(0.95)), static_cast<double>(ms.back()));
 }
 
 int Simulate(const SimOptions& options, const SimTables& tables) {
@@ -122,6 +138,7 @@ int Simulate(const SimOptions& options, const SimTables& tables) {
   for (int i = 0; i < options.matches; ++i)
     if (!Deliver(report, options, i, results[static_cast<size_t>(i)])) return kExitBroken;
   report.End();
+  if (options.timing) PrintTiming(results);
   return 0;
 }
 
