@@ -36,6 +36,9 @@ void DrawHover(const float x, const float y, const float w, const float h) {
 void Scene_Title::Finish() { DeleteGraph(picture); }
 
 int Scene_Title::SetUp() {
+  // The card table's pictures are let go whenever the title is reached: the match that drew
+  // with them is gone, and the next one reads them again as it asks.
+  SystemContext::Instance().graphics.ReleasePictures();
   picture = LoadGraph("data/graphic/title.png", FALSE);
   for (const MenuEntry& e : kMenu) {
     entryPositions.emplace_back(e.x, e.y);

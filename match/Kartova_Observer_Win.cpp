@@ -46,7 +46,10 @@ int Kartova_Observer_Win::ShowResult() {
 
 int Kartova_Observer_Win::HoldResult() {
   if (waitStartMs == 0) waitStartMs = NowMs();
-  if (NowMs() - waitStartMs <= kHoldMs && !IsConfirm()) return 0;
+  if (NowMs() - waitStartMs <= kHoldMs && !IsConfirm()) {
+    WakeWithin(waitStartMs + kHoldMs + 1 - NowMs());
+    return 0;
+  }
   board->RemoveOverlay(resultPicture.get());
   resultPicture.reset();
   // The figures of the match stay on the table until the player goes on.
@@ -72,5 +75,6 @@ int Kartova_Observer_Win::AwaitInput() {
   // A slow breath between half and full strength, starting full.
   const float phase = static_cast<float>(NowMs() - waitStartMs) / kPulsePeriodMs * 2 * 3.14159265f;
   nextHint.alpha = static_cast<int>(191 + 64 * std::cos(phase));
+  WakeWithin(0);  // the breath never stands still, even where its strength turns
   return 0;
 }

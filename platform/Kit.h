@@ -90,6 +90,10 @@ int SetDrawScreen(int screen);
 int ScreenFlip();
 // Clears the back buffer to black.
 int ClearDrawScreen();
+// Asks for a frame within ms milliseconds even when the screen stands still and no input comes:
+// between frames drawn alike the kit sleeps until input or the earliest time asked for this
+// frame. Whatever changes at a set time without a picture changing on the way asks each frame.
+int WakeWithin(int ms);
 
 // ---- pictures ----------------------------------------------------------------------------
 // Loads BMP or PNG; pixels of the current transparent colour become see-through when drawn
@@ -100,6 +104,8 @@ int LoadGraph(const char* path, int notUse3D = FALSE);
 int DeleteGraph(int handle);
 // The transparent colour applied to pictures loaded from now on (initially black).
 int SetTransColor(int red, int green, int blue);
+// The transparent colour in force; 0.
+int GetTransColor(int* red, int* green, int* blue);
 // Size of a picture; -1 (outputs untouched) for a bad handle.
 int GetGraphSize(int handle, int* width, int* height);
 // Draws at whole pixels; transFlag TRUE skips key-colour pixels and keeps PNG alpha.

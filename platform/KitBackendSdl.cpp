@@ -130,7 +130,15 @@ void Present(const bool present) {
     SDL_SetRenderTarget(s.renderer, s.backBuffer);
     if (s.timing && s.presentCount <= 6) ReportPresentTiming(s);
   }
-  Pace(s);
+  const int idleMs = present ? -1 : IdleWaitMs();
+  if (idleMs < 0) {
+    Pace(s);
+    return;
+  }
+  // Nothing moves: the thread sleeps until input or the earliest wake, and the frames after it
+  // keep a new schedule. The event stays queued for the next pump.
+  SDL_WaitEventTimeout(nullptr, idleMs);
+  s.lastFlipTicks = SDL_GetPerformanceCounter();
 }
 
 int ReadClock() { return NowMs(); }

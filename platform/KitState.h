@@ -143,6 +143,11 @@ struct State {
   bool clearPending = false;  // the back buffer still holds an earlier frame
   bool forcePresent = true;   // the window needs a present whatever the record says
   int presentCount = 0;
+  // Frames in a row drawn like the one on the screen with no key or button pressed meanwhile,
+  // and the earliest time (NowMs) a frame was asked for; -1 when none was.
+  int stillFrames = 0;
+  long long wakeAtMs = -1;
+  bool pressedThisFrame = false;  // a key or button went down or up in this frame's pump
 
   // drawing state
   int blendMode = 0;
@@ -196,6 +201,11 @@ inline std::string SjisToUtf8(const std::string& text) { return SjisToUtf8(text.
 // Resolves a game-relative path to where the data lives.
 std::string ResolvePath(const std::string& path);
 
+// How long the frame after a still one may sleep waiting for input: -1 when frames must run at
+// the refresh rate (the screen changes, something loads, a key or button is held), otherwise
+// the milliseconds until the earliest wake asked for, at most a safety bound.
+int IdleWaitMs();
+
 // Kit parts set up and torn down by DxLib_Init / DxLib_End.
 void InitPictures();
 void ShutdownPictures();
@@ -213,6 +223,8 @@ bool OwnsChannel(const Sound& sound, int handle);
 // Takes in every decode a worker has finished, so a sound that cannot be decoded is reported
 // soon after it was asked for rather than when it is first played; once a frame.
 void CollectDecodedSounds();
+// Whether a sound's worker has not been taken in yet.
+bool SoundsDecoding();
 void ShutdownFiles();
 
 // Remembers the window's size while it is not full screen, so that it can be restored and saved.

@@ -1,6 +1,7 @@
 // Window, back buffer, presentation and the event pump.
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -42,6 +43,28 @@ void NoteWindowEvent(const SDL_Event& event) {
       break;
   }
 }
+
+// Keys, buttons and the wheel may set the game going without the screen changing at once (a
+// click that starts a phase), so they end a still streak; the pointer's moves do not.
+bool IsPress(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Still frames in a row before the kit sleeps between frames: a few frames of game logic that
+// draw nothing new (a phase handing over to the next) run at the full rate first.
+constexpr int kStillFramesBeforeSleep = 6;
+// The longest sleep between two frames while nothing moves: a bound for anything that changes
+// at a set time without asking for a wake.
+constexpr int kLongestSleepMs = 250;
 
 void SetWindowIcon(SDL_Window* window) {
   SDL_Surface* icon = IMG_Load_RW(kit::OpenData("data/graphic/icon.png"), 1);
@@ -212,8 +235,10 @@ int ProcessMessage() {
   if (!s.initialised) return -1;
   kit::BeginInputFrame();
   s.pumpedSinceRead = true;
+  s.pressedThisFrame = false;
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
+    if (IsPress(event)) s.pressedThisFrame = true;
     if (event.type == SDL_QUIT) {
       s.quitRequested = true;
     } else if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_RETURN &&
@@ -251,9 +276,37 @@ int ScreenFlip() {
     s.forcePresent = false;
     ++s.presentCount;
   }
+  s.stillFrames = present || s.pressedThisFrame ? 0 : std::min(s.stillFrames + 1, kStillFramesBeforeSleep);
   backend::Present(present);
+  // Wakes are asked for anew by every frame that still waits for its time.
+  s.wakeAtMs = -1;
   return 0;
 }
+
+int WakeWithin(const int ms) {
+  kit::State& s = kit::Get();
+  const long long at = static_cast<long long>(kit::NowMs()) + std::max(ms, 0);
+  if (s.wakeAtMs < 0 || at < s.wakeAtMs) s.wakeAtMs = at;
+  return 0;
+}
+
+namespace kit {
+
+int IdleWaitMs() {
+  const State& s = Get();
+  if (s.stillFrames < kStillFramesBeforeSleep || !s.waitingInput.empty() || s.wheel != 0) return -1;
+  // Held keys and buttons act on every frame (hurrying, repeats); loads finish without an event.
+  if (s.mouseButtons != 0) return -1;
+  for (const Uint8 key : s.keys)
+    if (key != 0) return -1;
+  if (GetASyncLoadNum() != 0 || SoundsDecoding()) return -1;
+  if (s.wakeAtMs < 0) return kLongestSleepMs;
+  const long long left = s.wakeAtMs - NowMs();
+  if (left <= 0) return -1;
+  return static_cast<int>(std::min<long long>(left, kLongestSleepMs));
+}
+
+}  // namespace kit
 
 int ClearDrawScreen() {
   kit::State& s = kit::Get();
