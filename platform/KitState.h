@@ -141,6 +141,7 @@ struct State {
   FrameRecord presented;
   size_t renderedOps = 0;
   bool clearPending = false;  // the back buffer still holds an earlier frame
+  bool holdsPresented = false;  // ... and that frame is the one presented last, whole
   bool forcePresent = true;   // the window needs a present whatever the record says
   int presentCount = 0;
   // Frames in a row drawn like the one on the screen with no key or button pressed meanwhile,
@@ -148,6 +149,10 @@ struct State {
   int stillFrames = 0;
   long long wakeAtMs = -1;
   bool pressedThisFrame = false;  // a key or button went down or up in this frame's pump
+  // What the frame being presented changed: the whole screen when the window needs all of it
+  // again, empty when only the record's bookkeeping differs.
+  SDL_Rect changed{0, 0, 0, 0};
+  bool changedWhole = true;
 
   // drawing state
   int blendMode = 0;
@@ -239,6 +244,12 @@ DrawOp NewDrawOp(DrawOp::Kind kind, int handle, float x, float y);
 void RecordDraw(const DrawOp& op, std::string_view text = {});
 // Renders what this frame recorded and the back buffer does not hold yet.
 void FlushDraws();
+// The rectangle of the back buffer where the frame after differs from the frame before; empty
+// when they draw the same.
+SDL_Rect ChangedArea(const FrameRecord& before, const FrameRecord& after);
+// Renders the frame into area alone when the back buffer holds the frame before it whole and
+// nothing of this one yet; otherwise the whole frame. True when only area was drawn.
+bool FlushDrawsWithin(const SDL_Rect& area);
 // Flushes when the part of this frame not rendered yet draws the handle.
 void FlushDrawsUsing(int handle);
 // Render one recorded operation into the back buffer (picture, box, text).

@@ -25,6 +25,7 @@ void NoteWindowEvent(const SDL_Event& event) {
     // The back buffer's pixels are lost: the frame is drawn again from its record.
     s.clearPending = true;
     s.renderedOps = 0;
+    s.holdsPresented = false;
     s.forcePresent = true;
     return;
   }
@@ -272,12 +273,16 @@ int ScreenFlip() {
   // A frame drawn exactly like the one on the screen is neither rendered nor presented.
   const bool present = s.forcePresent || !(s.frame == s.presented);
   if (present) {
+    s.changedWhole = s.forcePresent;
+    s.changed = s.changedWhole ? SDL_Rect{0, 0, s.width, s.height} : kit::ChangedArea(s.presented, s.frame);
     s.presented = s.frame;
     s.forcePresent = false;
     ++s.presentCount;
   }
   s.stillFrames = present || s.pressedThisFrame ? 0 : std::min(s.stillFrames + 1, kStillFramesBeforeSleep);
   backend::Present(present);
+  // A frame presented and rendered whole is what the back buffer holds until it is drawn on.
+  if (present && !s.clearPending && s.renderedOps == s.frame.Ops().size()) s.holdsPresented = true;
   // Wakes are asked for anew by every frame that still waits for its time.
   s.wakeAtMs = -1;
   return 0;

@@ -139,6 +139,15 @@ uint32_t ReadPixel(const int x, const int y) {
   return pixel & 0x00FFFFFFu;
 }
 
+std::vector<uint32_t> ShownPixels() {
+  const kit::State& s = kit::Get();
+  if (s.renderer == nullptr) return {};
+  std::vector<uint32_t> pixels(static_cast<size_t>(s.width) * static_cast<size_t>(s.height));
+  SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), s.width * 4);
+  for (uint32_t& pixel : pixels) pixel &= 0x00FFFFFFu;
+  return pixels;
+}
+
 bool SavePng(const std::string& path) {
   kit::FlushDraws();
   const kit::State& s = kit::Get();

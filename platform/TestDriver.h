@@ -98,6 +98,9 @@ void ExposeWindow();
 // ---- the back buffer ----------------------------------------------------------------------
 // 0xRRGGBB of one back-buffer pixel as drawn so far this frame (drawing is rendered on demand).
 uint32_t ReadPixel(int x, int y);
+// Every pixel (0xRRGGBB, rows top down) of the frame last presented as the back buffer holds it
+// after the present, before anything of the next frame is drawn; empty without a renderer.
+std::vector<uint32_t> ShownPixels();
 // Saves the back buffer as a PNG; false on failure.
 bool SavePng(const std::string& path);
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/SceneBase.h"
 #include "platform/Kit.h"
@@ -96,6 +97,58 @@ TEST_F(PresentTest, APictureDeletedAfterItWasDrawnStaysInTheFrame) {
   game.Frames(3);
   EXPECT_EQ(testdriver::ReadPixel(4, 4), 0x336699u);
   EXPECT_EQ(testdriver::ReadPixel(20, 20), 0u);
+}
+
+// Frames redrawn only where they changed must show exactly what frames drawn whole show: a
+// still background, a card sliding across it and back over a caption, a box fading, a text
+// that changes and one that comes and goes, and a picture deleted while its frame is drawn.
+TEST_F(PresentTest, RedrawingOnlyTheChangedAreaShowsTheSamePixels) {
+  std::vector<uint32_t> background(64 * 48);
+  for (size_t i = 0; i < background.size(); ++i) background[i] = static_cast<uint32_t>(i * 2654435761u) & 0xFFFFFF;
+  testsupport::WriteBmp("data/graphic/bg.bmp", 64, 48, background);
+  testsupport::WriteBmp("data/graphic/card.bmp", 3, 2, {0x00FF00, 0x123456, 0xABCDEF, 0x00FF00, 0xFEDCBA, 0x00FF00});
+  int font = -1, bg = -1, card = -1;
+  gDraw = [&](const int f) {
+    if (font == -1) {
+      font = CreateFontToHandle("ＭＳ ゴシック", 16, -1, DX_FONTTYPE_ANTIALIASING);
+      bg = LoadGraph("data/graphic/bg.bmp");
+      SetTransColor(0, 255, 0);
+      card = LoadGraph("data/graphic/card.bmp");
+      SetTransColor(0, 0, 0);
+    }
+    for (int y = 0; y < 600; y += 48)
+      for (int x = 0; x < 800; x += 64) DrawGraph(x, y, bg, FALSE);
+    DrawFormatStringToHandle(100, 300, GetColor(255, 255, 255), font, "%s", "still caption");
+    if (f % 7 < 3) DrawFormatStringToHandle(400, 50, GetColor(255, 255, 0), font, "%s", "comes and goes");
+    DrawFormatStringToHandle(600, 500, GetColor(0, 255, 255), font, "turn %d", f / 4);
+    SetDrawBlendMode(DX_BLENDMODE_ALPHA, (f * 37) % 256);
+    DrawBox(500, 100, 700, 200, GetColor(200, 30, 30), TRUE);
+    SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 255);
+    const float slide = f < 10 ? f * 23.5f : (20 - f) * 23.5f;
+    DrawGraphF(60 + slide, 290 + slide / 7, card, TRUE);
+    if (f == 12) {
+      const int gone = LoadGraph("data/graphic/card.bmp");
+      DrawGraph(10, 10, gone, FALSE);
+      DeleteGraph(gone);
+    }
+  };
+  const auto run = [&](const bool whole) {
+    font = bg = card = -1;
+    std::vector<std::vector<uint32_t>> shown;
+    Game game(MakeDrawing);
+    for (int f = 0; f < 22; ++f) {
+      if (whole) testdriver::ExposeWindow();
+      game.Frames(1);
+      shown.push_back(testdriver::ShownPixels());
+    }
+    return shown;
+  };
+  const std::vector<std::vector<uint32_t>> partial = run(false), whole = run(true);
+  ASSERT_EQ(partial.size(), whole.size());
+  for (size_t f = 0; f < whole.size(); ++f) {
+    ASSERT_FALSE(whole[f].empty());
+    EXPECT_TRUE(partial[f] == whole[f]) << "frame " << f;
+  }
 }
 
 }  // namespace
