@@ -36,9 +36,11 @@ void DrawHover(const float x, const float y, const float w, const float h) {
 void Scene_Title::Finish() { DeleteGraph(picture); }
 
 int Scene_Title::SetUp() {
-  // The card table's pictures are let go whenever the title is reached: the match that drew
-  // with them is gone, and the next one reads them again as it asks.
+  // The card table's pictures and the texts the scenes before drew are let go whenever the
+  // title is reached: the match that drew with them is gone, and the next one reads and renders
+  // them again as it asks.
   SystemContext::Instance().graphics.ReleasePictures();
+  ReleaseRenderedTexts();
   picture = LoadGraph("data/graphic/title.png", FALSE);
   for (const MenuEntry& e : kMenu) {
     entryPositions.emplace_back(e.x, e.y);

@@ -130,6 +130,9 @@ int GetFontStateToHandle(char* faceOut, int* size, int* thick, int fontHandle);
 int GetDrawStringWidthToHandle(const char* sjisText, int len, int fontHandle, int vertical = FALSE);
 // Draws printf-formatted Shift-JIS text with its top-left at (x, y).
 int DrawFormatStringToHandle(int x, int y, unsigned int colour, int fontHandle, const char* format, ...);
+// Lets go of every text the fonts keep rendered for drawing again; each is rendered anew when
+// next drawn, alike. 0.
+int ReleaseRenderedTexts();
 
 // ---- sound -------------------------------------------------------------------------------
 // Decodes an Ogg Vorbis (or WAV) file. -1 on failure, with the reason reported once.
