@@ -41,6 +41,7 @@ int Scene_Title::SetUp() {
   // them again as it asks.
   SystemContext::Instance().graphics.ReleasePictures();
   ReleaseRenderedTexts();
+  ReturnFreedMemory();
   picture = LoadGraph("data/graphic/title.png", FALSE);
   for (const MenuEntry& e : kMenu) {
     entryPositions.emplace_back(e.x, e.y);

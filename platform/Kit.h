@@ -133,6 +133,9 @@ int DrawFormatStringToHandle(int x, int y, unsigned int colour, int fontHandle, 
 // Lets go of every text the fonts keep rendered for drawing again; each is rendered anew when
 // next drawn, alike. 0.
 int ReleaseRenderedTexts();
+// Gives memory freed so far back to the system, which the heap would otherwise keep for later
+// use; for a point where much was just released. 0.
+int ReturnFreedMemory();
 
 // ---- sound -------------------------------------------------------------------------------
 // Decodes an Ogg Vorbis (or WAV) file. -1 on failure, with the reason reported once.

@@ -1,5 +1,6 @@
 // Window, back buffer, presentation and the event pump.
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -261,6 +262,11 @@ int ProcessMessage() {
     }
   }
   return s.quitRequested ? -1 : 0;
+}
+
+int ReturnFreedMemory() {
+  malloc_trim(0);
+  return 0;
 }
 
 int SetDrawScreen(const int screen) { return screen == DX_SCREEN_BACK ? 0 : -1; }

@@ -108,6 +108,8 @@ void ExposeWindow() {
   SDL_PushEvent(&event);
 }
 
+int IdleWaitMs() { return kit::IdleWaitMs(); }
+
 const std::vector<SoundRecord>& Sounds() { return kit::headless::Get().sounds; }
 
 void ClearSounds() { kit::headless::Get().sounds.clear(); }

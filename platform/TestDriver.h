@@ -94,6 +94,9 @@ std::string SoundPath(int handle);
 int PresentCount();
 // Makes the next ProcessMessage see the window exposed, as when a covering window moves away.
 void ExposeWindow();
+// How long the game's window would sleep after this frame waiting for input: -1 when frames
+// must run at the refresh rate, otherwise the milliseconds (the headless backend never sleeps).
+int IdleWaitMs();
 
 // ---- the back buffer ----------------------------------------------------------------------
 // 0xRRGGBB of one back-buffer pixel as drawn so far this frame (drawing is rendered on demand).

@@ -140,14 +140,22 @@ fi
 # One whole session for the peak memory: the prologue skipped through with Ctrl held, the card
 # game played to its end with the human passing, then the album.
 session_peak=0
+skip_story() { xdotool keydown ctrl; sleep "$1"; xdotool keyup ctrl; }
 start_game
 click 640 300 2
-xdotool keydown ctrl; sleep 20; xdotool keyup ctrl
+skip_story 20
+click 150 486 1            # the prologue's choice: straight to a match
+skip_story 15
 for _ in $(seq 30); do at_title && break; click 400 300 1; done
 click 600 360 3
 click 150 160 2
 click 98 536 10
-for _ in $(seq 60); do at_title && break; pass_turns 5; done
+# The match ends in a question: the last answer goes back to the title, after a farewell.
+for _ in $(seq 60); do
+  at_title && break
+  pass_turns 5
+  click 150 528 1
+done
 click 600 480 4            # the album
 click 400 300 2
 session_peak=$(stop_game)

@@ -99,6 +99,55 @@ TEST_F(PresentTest, APictureDeletedAfterItWasDrawnStaysInTheFrame) {
   EXPECT_EQ(testdriver::ReadPixel(20, 20), 0u);
 }
 
+// The window sleeps between frames only once the screen has stood still for a few frames with
+// nothing held and nothing loading, and never past a wake something asked for.
+TEST_F(PresentTest, TheLoopSleepsOnlyWhileNothingMovesAndNotPastAWake) {
+  constexpr int kLongest = 250;
+  struct Case {
+    const char* what;
+    std::function<void(int)> draw;
+    int frames;           // after the first two
+    int lowest, highest;  // the sleep allowed afterwards
+  };
+  const Case cases[] = {
+      {"still, but only just", [](int) { DrawBox(10, 10, 50, 50, GetColor(255, 0, 0), TRUE); }, 3, -1, -1},
+      {"still", [](int) { DrawBox(10, 10, 50, 50, GetColor(255, 0, 0), TRUE); }, 8, kLongest, kLongest},
+      {"moving", [](const int f) { DrawBox(f, 10, f + 40, 50, GetColor(255, 0, 0), TRUE); }, 8, -1, -1},
+      {"still until a time", [](int) { WakeWithin(100); }, 8, 84, 100},
+      {"still, the earliest wake counts", [](int) {
+         WakeWithin(200);
+         WakeWithin(30);
+       }, 8, 14, 30},
+      {"still, a wake due now", [](int) { WakeWithin(0); }, 8, -1, -1},
+  };
+  for (const Case& c : cases) {
+    gDraw = c.draw;
+    Game game(MakeDrawing);
+    game.Frames(2 + c.frames);
+    const int wait = testdriver::IdleWaitMs();
+    EXPECT_GE(wait, c.lowest) << c.what;
+    EXPECT_LE(wait, c.highest) << c.what;
+  }
+  gDraw = [](int) {};
+  Game game(MakeDrawing);
+  game.Frames(10);
+  ASSERT_EQ(testdriver::IdleWaitMs(), kLongest);
+  testdriver::SetKey(testsupport::kLeftCtrl, true);  // held keys act on every frame
+  game.Frames(1);
+  EXPECT_EQ(testdriver::IdleWaitMs(), -1);
+  testdriver::SetKey(testsupport::kLeftCtrl, false);
+  game.Frames(8);
+  EXPECT_EQ(testdriver::IdleWaitMs(), kLongest);
+  testdriver::SetAsyncDelayFrames(20);  // a file still opening finishes without an event
+  testsupport::WriteFile("data/script/a.txt", "line\r\n");
+  SetUseASyncLoadFlag(TRUE);
+  ASSERT_NE(FileRead_open("data/script/a.txt"), 0);
+  SetUseASyncLoadFlag(FALSE);
+  game.Frames(8);
+  ASSERT_NE(GetASyncLoadNum(), 0);
+  EXPECT_EQ(testdriver::IdleWaitMs(), -1);
+}
+
 // Frames redrawn only where they changed must show exactly what frames drawn whole show: a
 // still background, a card sliding across it and back over a caption, a box fading, a text
 // that changes and one that comes and goes, and a picture deleted while its frame is drawn.
