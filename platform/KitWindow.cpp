@@ -229,6 +229,15 @@ int DxLib_End() {
   IMG_Quit();
   SDL_Quit();
   s.initialised = false;
+  // A kit started again shows nothing of this run's last frame, whose handles are gone.
+  s.frame.Clear();
+  s.presented.Clear();
+  s.renderedOps = 0;
+  s.clearPending = false;
+  s.holdsPresented = false;
+  s.forcePresent = true;
+  s.stillFrames = 0;
+  s.wakeAtMs = -1;
   return 0;
 }
 

@@ -16,6 +16,9 @@ struct Options {
   bool nullRenderer = false;
   // Keep a record of draws and sounds (tests read them).
   bool record = true;
+  // Render each presented frame into the back buffer when it is presented, as the game's window
+  // does, redrawing only what changed; otherwise frames are rendered only when pixels are read.
+  bool renderPresents = false;
 };
 
 // Switches the kit to headless mode with a manual clock starting at 0 ms and GetRand seeded 1.

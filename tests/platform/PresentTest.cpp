@@ -181,6 +181,9 @@ TEST_F(PresentTest, RedrawingOnlyTheChangedAreaShowsTheSamePixels) {
       DeleteGraph(gone);
     }
   };
+  testdriver::Options options;
+  options.renderPresents = true;
+  testdriver::Enable(options);
   const auto run = [&](const bool whole) {
     font = bg = card = -1;
     std::vector<std::vector<uint32_t>> shown;
@@ -196,7 +199,11 @@ TEST_F(PresentTest, RedrawingOnlyTheChangedAreaShowsTheSamePixels) {
   ASSERT_EQ(partial.size(), whole.size());
   for (size_t f = 0; f < whole.size(); ++f) {
     ASSERT_FALSE(whole[f].empty());
-    EXPECT_TRUE(partial[f] == whole[f]) << "frame " << f;
+    size_t differ = 0, first = 0;
+    for (size_t i = 0; i < whole[f].size() && i < partial[f].size(); ++i)
+      if (partial[f][i] != whole[f][i] && differ++ == 0) first = i;
+    EXPECT_EQ(differ, 0u) << "frame " << f << ", first at " << first % 800 << "," << first / 800 << ": "
+                          << std::hex << partial[f][first] << " against " << whole[f][first];
   }
 }
 
