@@ -61,6 +61,7 @@ start_peer() {
 
 stop_peer() {
   local peak
+  [ -e "/proc/$peer_pid/status" ] || { echo "the peer ended by itself (no display?)" >&2; exit 1; }
   peak=$(awk '/VmHWM/ {print $2}' "/proc/$peer_pid/status")
   kill "$peer_pid"
   wait "$peer_pid" 2>/dev/null || true
