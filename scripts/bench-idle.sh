@@ -92,6 +92,8 @@ at_title() {
   [ "$(compare -metric AE -fuzz 5% "$work/title.png" "$work/now.png" null: 2>&1 | cut -d' ' -f1)" -lt 20000 ] 2>/dev/null
 }
 
+resident() { awk '/VmRSS/ {print $2}' "/proc/$game_pid/status"; }
+
 peak_kb=0
 note_peak() { [ "$1" -gt "$peak_kb" ] && peak_kb=$1 || true; }
 
@@ -147,6 +149,8 @@ skip_story 20
 click 150 486 1            # the prologue's choice: straight to a match
 skip_story 15
 for _ in $(seq 30); do at_title && break; click 400 300 1; done
+sleep 2
+title_before_kb=$(resident)
 click 600 360 3
 click 150 160 2
 click 98 536 10
@@ -156,6 +160,8 @@ for _ in $(seq 60); do
   pass_turns 5
   click 150 528 1
 done
+sleep 2
+title_after_kb=$(resident)
 click 600 480 4            # the album
 click 400 300 2
 session_peak=$(stop_game)
@@ -164,3 +170,4 @@ echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "title first frame           ${first_frame:-?} (loose files)"
 echo "title first frame           ${archive_first:-? (no data.dat in the build)} (data.dat)"
 echo "peak resident memory        $((session_peak / 1024)) MB over a whole session ($((peak_kb / 1024)) MB the highest of the runs above)"
+echo "resident at the title        $((title_before_kb / 1024)) MB before the match, $((title_after_kb / 1024)) MB after it"
