@@ -27,6 +27,7 @@ void PlayerNotice::Draw(const int nowMs) {
     showing = true;
     shownSinceMs = nowMs;
   }
+  WakeWithin(shownSinceMs + kShowMs - nowMs);  // the strip goes, or the next notice comes, on time
   // The title's notice of the save holds the top edge; this one takes the bottom, below the
   // title's last button and the summary's choices.
   DrawNoticeStrip(600 - kNoticeStripHeight, "", notices[next - 1].c_str());

@@ -60,6 +60,12 @@ void Scene_Title::Finish() {
 }
 
 int Scene_Title::SetUp() {
+  // The card table's pictures and the texts the scenes before drew are let go whenever the
+  // title is reached: the match that drew with them is gone, and the next one reads and renders
+  // them again as it asks.
+  SystemContext::Instance().graphics.ReleasePictures();
+  ReleaseRenderedTexts();
+  ReturnFreedMemory();
   picture = LoadGraph("data/graphic/title.png", FALSE);
   if (MatchKept()) {
     continuePicture = LoadGraph("data/graphic/title_continue.png", FALSE);

@@ -1,6 +1,7 @@
 #include "cards/Kartova_CardPop.h"
 
 #include "match/Kartova_Board.h"
+#include "platform/Kit.h"
 #include "cards/MousePoint.h"
 #include "system/Input.h"
 #include "system/SystemContext.h"
@@ -57,7 +58,10 @@ bool Kartova_CardPop::Track(const Kartova_CardList& list) {
 
 void Kartova_CardPop::Show() {
   if (dwellStartMs == 0) dwellStartMs = NowMs();
-  if (NowMs() - dwellStartMs <= kDwellMs) return;
+  if (NowMs() - dwellStartMs <= kDwellMs) {
+    WakeWithin(dwellStartMs + kDwellMs + 1 - NowMs());
+    return;
+  }
   Kartova_Graph::Show(SystemContext::Instance().graphics.Get("cg_cp", target->record.id));
   visible = true;
   board->AddOverlay(this);
@@ -67,7 +71,10 @@ void Kartova_CardPop::Show() {
 
 void Kartova_CardPop::Fade() {
   if (dwellStartMs == 0) dwellStartMs = NowMs();
-  if (NowMs() - dwellStartMs <= kDwellMs) return;
+  if (NowMs() - dwellStartMs <= kDwellMs) {
+    WakeWithin(dwellStartMs + kDwellMs + 1 - NowMs());
+    return;
+  }
   fade = static_cast<Kartova_ObjDraw_Deco_Trans*>(
       chain.AddDecoration(std::make_unique<Kartova_ObjDraw_Deco_Trans>(255, 127, 0.64)));
   dwellStartMs = 0;

@@ -2,6 +2,7 @@
 
 #include "cards/Kartova_ObjDraw_Birinear.h"
 #include "match/RivalPace.h"
+#include "platform/Kit.h"
 #include "system/Input.h"
 
 Kartova_Event_CardMove::Kartova_Event_CardMove(Kartova_Graph* const moved, const int duration, const int r)
@@ -30,6 +31,7 @@ int Kartova_Event_CardMove::Update() {
     finished = true;
     return result;
   }
+  WakeWithin(0);  // a slow slide may stand on one pixel for a few frames
   // On the first frame elapsed is 0: the card goes back to where it came from, never drawn at
   // its target early.
   card->pos = {from.x + velocity.x * static_cast<float>(elapsed), from.y + velocity.y * static_cast<float>(elapsed)};

@@ -32,7 +32,13 @@ void Kartova_Label::ShowFor(const std::string& newText, const int ms) {
   if (untilMs == 0) untilMs = 1;
 }
 
-bool Kartova_Label::Showing() const { return !text.empty() && (untilMs == 0 || NowMs() - untilMs < 0); }
+bool Kartova_Label::Showing() const {
+  if (text.empty()) return false;
+  if (untilMs == 0) return true;
+  if (NowMs() - untilMs >= 0) return false;
+  WakeWithin(untilMs - NowMs());  // the label goes at its time without anything else changing
+  return true;
+}
 
 int Kartova_Label::Draw() {
   if (!Showing()) return -1;

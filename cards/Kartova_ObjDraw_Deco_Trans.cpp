@@ -15,6 +15,7 @@ int Kartova_ObjDraw_Deco_Trans::Before(Vec2& /*position*/, int& /*handle*/) {
     alpha -= (NowMs() - lastMs) * fadePerMs;
     lastMs = NowMs();
     if (alpha < static_cast<int>(targetAlpha)) alpha = targetAlpha;
+    WakeWithin(0);
   }
   SetDrawBlendMode(DX_BLENDMODE_ALPHA, static_cast<int>(alpha));
   return 0;

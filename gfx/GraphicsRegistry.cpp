@@ -34,31 +34,68 @@ constexpr LoadStep kLoadOrder[] = {
 
 }  // namespace
 
+namespace {
+
+std::string PathOf(const std::string& key, const int index) {
+  return "data/graphic/" + key + (index == -1 ? "" : std::to_string(index)) + ".bmp";
+}
+
+}  // namespace
+
 void GraphicsRegistry::Load(const std::string& key, const int index) {
-  const std::string path = "data/graphic/" + key + (index == -1 ? "" : std::to_string(index)) + ".bmp";
-  const int handle = LoadGraph(path.c_str(), FALSE);
-  auto& byIndex = pictures[key];
-  const auto old = byIndex.find(index);
-  if (old != byIndex.end()) DeleteGraph(old->second);
-  byIndex[index] = handle;
+  const int handle = LoadGraph(PathOf(key, index).c_str(), FALSE);
+  Entry& entry = pictures[key][index];
+  if (entry.handle > 0) DeleteGraph(entry.handle);
+  entry.handle = handle;
+  GetTransColor(&entry.red, &entry.green, &entry.blue);
 }
 
 void GraphicsRegistry::LoadAll() {
+  int red = 0, green = 0, blue = 0;
+  GetTransColor(&red, &green, &blue);
   for (const LoadStep& step : kLoadOrder) {
     if (step.kind == LoadStep::Kind::Colour) {
-      SetTransColor(step.red, step.green, step.blue);
+      red = step.red;
+      green = step.green;
+      blue = step.blue;
       continue;
     }
     for (int index = step.first; index <= step.last; ++index)
-      for (const char* key : step.keys)
-        if (key != nullptr) Load(key, index);
+      for (const char* key : step.keys) {
+        if (key == nullptr) continue;
+        Entry& entry = pictures[key][index];
+        if (entry.handle > 0) DeleteGraph(entry.handle);
+        entry = Entry{0, red, green, blue};
+      }
   }
-  // The colour is left at red: later loads that care set their own.
+  // The colour is left at red, as if every picture had been read: later loads that care set
+  // their own.
+  SetTransColor(red, green, blue);
 }
 
 int GraphicsRegistry::Get(const std::string& key, const int index) const {
   const auto k = pictures.find(key);
   if (k == pictures.end()) return -1;
   const auto i = k->second.find(index);
-  return i == k->second.end() ? -1 : i->second;
+  if (i == k->second.end()) return -1;
+  Entry& entry = i->second;
+  if (entry.handle == 0) {
+    // Read with its row's colour; whatever colour the game has set meanwhile stays in force.
+    int red = 0, green = 0, blue = 0;
+    GetTransColor(&red, &green, &blue);
+    SetTransColor(entry.red, entry.green, entry.blue);
+    entry.handle = LoadGraph(PathOf(key, index).c_str(), FALSE);
+    SetTransColor(red, green, blue);
+  }
+  return entry.handle;
+}
+
+void GraphicsRegistry::ReleasePictures() {
+  for (auto& [key, byIndex] : pictures)
+    for (auto& [index, entry] : byIndex) {
+      // A failed read is not tried again: the file is not there this run.
+      if (entry.handle <= 0) continue;
+      DeleteGraph(entry.handle);
+      entry.handle = 0;
+    }
 }

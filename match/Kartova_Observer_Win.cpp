@@ -58,7 +58,10 @@ int Kartova_Observer_Win::HoldResult() {
     }
   }
   if (holdsForClick) Pulse(nextHint, waitStartMs);
-  if (!IsConfirm() && (holdsForClick || NowMs() - waitStartMs <= kHoldMs)) return 0;
+  if (!IsConfirm() && (holdsForClick || NowMs() - waitStartMs <= kHoldMs)) {
+    if (!holdsForClick) WakeWithin(waitStartMs + kHoldMs + 1 - NowMs());
+    return 0;
+  }
   board->RemoveOverlay(&nextHint);
   board->RemoveOverlay(resultPicture.get());
   resultPicture.reset();
@@ -90,4 +93,5 @@ void Kartova_Observer_Win::Pulse(Kartova_Label& hint, const int sinceMs) {
   // A slow breath between half and full strength, starting full.
   const float phase = static_cast<float>(NowMs() - sinceMs) / kPulsePeriodMs * 2 * 3.14159265f;
   hint.alpha = static_cast<int>(191 + 64 * std::cos(phase));
+  WakeWithin(0);  // the breath never stands still, even where its strength turns
 }

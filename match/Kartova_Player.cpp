@@ -150,5 +150,7 @@ void Kartova_Player::TimeTurnBanner() {
   if (NowMs() - turnBannerStartMs > rivalpace::Scaled(kTurnBannerMs) || IsSkip()) {
     turnBannerStartMs = 0;
     showTurnBanner = false;
+  } else {
+    WakeWithin(turnBannerStartMs + rivalpace::Scaled(kTurnBannerMs) + 1 - NowMs());
   }
 }

@@ -49,6 +49,7 @@ void LinkChoice::Hover(const int nowMs) {
   // Starts at 87 when the pointer arrives and swings between 50 and 200, about 3.3 s a cycle.
   const double t = nowMs - hoverStart;
   highlightAlpha = static_cast<int>((std::sin(t * frequency * 1.5 - phase) + 1) * 75 + 50);
+  WakeWithin(0);  // the highlight swings on, even where it turns
 }
 
 void LinkChoice::Leave() {

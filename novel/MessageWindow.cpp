@@ -35,7 +35,10 @@ int RevealAll(MessageWindow& window) {
       window.PlaceGlyph();
       ++window.revealPlaced;
     }
-    if (!window.queue.empty()) return 1;
+    if (!window.queue.empty()) {
+      WakeWithin(window.revealStartMs + window.revealPlaced * glyphMs - NowMs());
+      return 1;
+    }
   }
   window.revealStartMs = -1;
   window.revealPlaced = 0;
@@ -52,6 +55,8 @@ int WaitClick(MessageWindow& window) {
     window.frameHook = &NoHook;
     window.waitStartMs = -1;
     window.glyphsSinceWait = 0;
+  } else if (SystemContext::Instance().settings.autoAdvance) {
+    WakeWithin(window.waitStartMs + AutoAdvanceMs(window.glyphsSinceWait) - NowMs());
   }
   return 1;
 }

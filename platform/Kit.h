@@ -92,6 +92,10 @@ int SetDrawScreen(int screen);
 int ScreenFlip();
 // Clears the back buffer to black.
 int ClearDrawScreen();
+// Asks for a frame within ms milliseconds even when the screen stands still and no input comes:
+// between frames drawn alike the kit sleeps until input or the earliest time asked for this
+// frame. Whatever changes at a set time without a picture changing on the way asks each frame.
+int WakeWithin(int ms);
 
 // ---- pictures ----------------------------------------------------------------------------
 // Loads BMP or PNG; pixels of the current transparent colour become see-through when drawn
@@ -102,6 +106,8 @@ int LoadGraph(const char* path, int notUse3D = FALSE);
 int DeleteGraph(int handle);
 // The transparent colour applied to pictures loaded from now on (initially black).
 int SetTransColor(int red, int green, int blue);
+// The transparent colour in force; 0.
+int GetTransColor(int* red, int* green, int* blue);
 // Size of a picture; -1 (outputs untouched) for a bad handle.
 int GetGraphSize(int handle, int* width, int* height);
 // Draws at whole pixels; transFlag TRUE skips key-colour pixels and keeps PNG alpha.
@@ -126,6 +132,12 @@ int GetFontStateToHandle(char* faceOut, int* size, int* thick, int fontHandle);
 int GetDrawStringWidthToHandle(const char* sjisText, int len, int fontHandle, int vertical = FALSE);
 // Draws printf-formatted Shift-JIS text with its top-left at (x, y).
 int DrawFormatStringToHandle(int x, int y, unsigned int colour, int fontHandle, const char* format, ...);
+// Lets go of every text the fonts keep rendered for drawing again; each is rendered anew when
+// next drawn, alike. 0.
+int ReleaseRenderedTexts();
+// Gives memory freed so far back to the system, which the heap would otherwise keep for later
+// use; for a point where much was just released. 0.
+int ReturnFreedMemory();
 
 // ---- sound -------------------------------------------------------------------------------
 // Decodes an Ogg Vorbis (or WAV) file. -1 on failure, with the reason reported once.

@@ -49,8 +49,14 @@ void Started(State&) {}
 // Only the driver's input counts, never the (absent) window's.
 void HandleInput(const SDL_Event&) {}
 
-// The driver's clock paces a headless run; nothing is shown.
-void Present(bool) {}
+// The driver's clock paces a headless run; nothing is shown, but the back buffer may be brought
+// to the presented frame as the game's window would be, redrawing only what changed.
+void Present(const bool present) {
+  const State& s = Get();
+  if (!present || s.renderer == nullptr || !headless::Get().options.renderPresents) return;
+  if (s.changedWhole) FlushDraws();
+  else FlushDrawsWithin(s.changed);
+}
 
 int ReadClock() {
   headless::Driver& d = headless::Get();

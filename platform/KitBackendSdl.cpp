@@ -60,6 +60,25 @@ void Pace(State& s) {
   s.lastFlipTicks = (now > deadline + period) ? now : deadline;
 }
 
+// Shows the area of the back buffer in an unscaled window whose other pixels still show the
+// frame before. The software renderer draws into the window's own surface, which keeps its
+// pixels between presents, so only the area is sent to the display; other renderers show a
+// whole new frame each present and get the whole back buffer.
+void PresentArea(State& s, const SDL_Rect& area) {
+  SDL_SetRenderTarget(s.renderer, nullptr);
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(s.renderer, &info);
+  if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+    SDL_RenderCopy(s.renderer, s.backBuffer, &area, &area);
+    SDL_RenderFlush(s.renderer);
+    SDL_UpdateWindowSurfaceRects(s.window, &area, 1);
+  } else {
+    SDL_RenderCopy(s.renderer, s.backBuffer, nullptr, nullptr);
+    SDL_RenderPresent(s.renderer);
+  }
+  SDL_SetRenderTarget(s.renderer, s.backBuffer);
+}
+
 bool IsSet(const char* variable) {
   const char* const value = std::getenv(variable);
   return value != nullptr && value[0] != '\0';
@@ -118,19 +137,33 @@ void HandleInput(const SDL_Event& event) { HandleInputEvent(event); }
 void Present(const bool present) {
   State& s = Get();
   if (present && s.renderer != nullptr) {
-    FlushDraws();
-    SDL_SetRenderTarget(s.renderer, nullptr);
-    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(s.renderer);
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(s.renderer, &outW, &outH);
     const SDL_Rect dst = Letterbox(outW, outH, s.width, s.height);
-    SDL_RenderCopy(s.renderer, s.backBuffer, nullptr, &dst);
-    SDL_RenderPresent(s.renderer);
-    SDL_SetRenderTarget(s.renderer, s.backBuffer);
+    const bool unscaled = dst.x == 0 && dst.y == 0 && dst.w == s.width && dst.h == s.height;
+    if (!s.changedWhole && unscaled && FlushDrawsWithin(s.changed)) {
+      // An empty area: drawn alike after all (the record differed in its bookkeeping only).
+      if (!SDL_RectEmpty(&s.changed)) PresentArea(s, s.changed);
+    } else {
+      FlushDraws();
+      SDL_SetRenderTarget(s.renderer, nullptr);
+      SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+      SDL_RenderClear(s.renderer);
+      SDL_RenderCopy(s.renderer, s.backBuffer, nullptr, &dst);
+      SDL_RenderPresent(s.renderer);
+      SDL_SetRenderTarget(s.renderer, s.backBuffer);
+    }
     if (s.timing && s.presentCount <= 6) ReportPresentTiming(s);
   }
-  Pace(s);
+  const int idleMs = present ? -1 : IdleWaitMs();
+  if (idleMs < 0) {
+    Pace(s);
+    return;
+  }
+  // Nothing moves: the thread sleeps until input or the earliest wake, and the frames after it
+  // keep a new schedule. The event stays queued for the next pump.
+  SDL_WaitEventTimeout(nullptr, idleMs);
+  s.lastFlipTicks = SDL_GetPerformanceCounter();
 }
 
 int ReadClock() { return NowMs(); }

@@ -85,6 +85,17 @@ void RenderText(const DrawOp& op, const std::string_view text) {
   SDL_RenderCopy(s.renderer, it->second, nullptr, &dst);
 }
 
+}  // namespace kit
+
+int ReleaseRenderedTexts() {
+  // Texts drawn this frame are rendered from the record when it is presented, so they come
+  // back then.
+  kit::Get().fonts.ForEach([](kit::Font& f) { kit::DropCache(f); });
+  return 0;
+}
+
+namespace kit {
+
 void InitFonts() {
   if (TTF_WasInit() == 0) TTF_Init();
   FcInit();

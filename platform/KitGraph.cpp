@@ -225,6 +225,14 @@ int SetTransColor(const int red, const int green, const int blue) {
   return 0;
 }
 
+int GetTransColor(int* const red, int* const green, int* const blue) {
+  const kit::State& s = kit::Get();
+  *red = s.transRed;
+  *green = s.transGreen;
+  *blue = s.transBlue;
+  return 0;
+}
+
 int GetGraphSize(const int handle, int* width, int* height) {
   const kit::Picture* p = FindPicture(handle);
   if (p == nullptr) return -1;

@@ -100,6 +100,12 @@ int SoundLoadState(const int handle) {
   return sound->data->stream != nullptr || DecodedChunk(*sound->data) != nullptr ? 0 : -1;
 }
 
+bool SoundsDecoding() {
+  bool decoding = false;
+  Get().sounds.ForEach([&](const Sound& sound) { decoding = decoding || sound.data->decoding.valid(); });
+  return decoding;
+}
+
 void CollectDecodedSounds() {
   Get().sounds.ForEach([](const Sound& sound) {
     if (sound.data->decoding.valid() && Decoded(*sound.data)) DecodedChunk(*sound.data);

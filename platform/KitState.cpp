@@ -58,13 +58,19 @@ void RecordDraw(const DrawOp& op, const std::string_view text) {
   if (s.renderer != nullptr || backend::KeepsDrawRecord()) s.frame.Add(op, text);
 }
 
+namespace {
+
+// One renderer per kind of operation, in the order of DrawOp::Kind.
+using Renderer = void (*)(const DrawOp&, std::string_view);
+constexpr Renderer kRenderers[] = {RenderPicture, RenderBox, RenderText};
+
+}  // namespace
+
 void FlushDraws() {
-  // One renderer per kind of operation, in the order of DrawOp::Kind.
-  using Renderer = void (*)(const DrawOp&, std::string_view);
-  static constexpr Renderer kRenderers[] = {RenderPicture, RenderBox, RenderText};
   State& s = Get();
   if (s.renderer == nullptr) return;
   if (s.clearPending) {
+    s.holdsPresented = false;
     SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
     SDL_RenderClear(s.renderer);
@@ -75,6 +81,26 @@ void FlushDraws() {
   for (size_t i = s.renderedOps; i < ops.size(); ++i)
     kRenderers[static_cast<size_t>(ops[i].kind)](ops[i], s.frame.Text(ops[i]));
   s.renderedOps = ops.size();
+}
+
+bool FlushDrawsWithin(const SDL_Rect& area) {
+  State& s = Get();
+  if (s.renderer == nullptr || !s.holdsPresented || !s.clearPending || s.renderedOps != 0) {
+    FlushDraws();
+    return false;
+  }
+  const std::vector<DrawOp>& ops = s.frame.Ops();
+  s.clearPending = false;
+  s.renderedOps = ops.size();
+  if (SDL_RectEmpty(&area)) return true;
+  // A clear ignores the clip rectangle: the area is blacked out by a fill, which keeps to it.
+  SDL_RenderSetClipRect(s.renderer, &area);
+  SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+  SDL_RenderFillRect(s.renderer, &area);
+  for (const DrawOp& op : ops) kRenderers[static_cast<size_t>(op.kind)](op, s.frame.Text(op));
+  SDL_RenderSetClipRect(s.renderer, nullptr);
+  return true;
 }
 
 void FlushDrawsUsing(const int handle) {

@@ -144,8 +144,18 @@ struct State {
   FrameRecord presented;
   size_t renderedOps = 0;
   bool clearPending = false;  // the back buffer still holds an earlier frame
+  bool holdsPresented = false;  // ... and that frame is the one presented last, whole
   bool forcePresent = true;   // the window needs a present whatever the record says
   int presentCount = 0;
+  // Frames in a row drawn like the one on the screen with no key or button pressed meanwhile,
+  // and the earliest time (NowMs) a frame was asked for; -1 when none was.
+  int stillFrames = 0;
+  long long wakeAtMs = -1;
+  bool pressedThisFrame = false;  // a key or button went down or up in this frame's pump
+  // What the frame being presented changed: the whole screen when the window needs all of it
+  // again, empty when only the record's bookkeeping differs.
+  SDL_Rect changed{0, 0, 0, 0};
+  bool changedWhole = true;
 
   // drawing state
   int blendMode = 0;
@@ -200,6 +210,11 @@ inline std::string SjisToUtf8(const std::string& text) { return SjisToUtf8(text.
 // Resolves a game-relative path to where the data lives.
 std::string ResolvePath(const std::string& path);
 
+// How long the frame after a still one may sleep waiting for input: -1 when frames must run at
+// the refresh rate (the screen changes, something loads, a key or button is held), otherwise
+// the milliseconds until the earliest wake asked for, at most a safety bound.
+int IdleWaitMs();
+
 // Kit parts set up and torn down by DxLib_Init / DxLib_End.
 void InitPictures();
 void ShutdownPictures();
@@ -217,6 +232,8 @@ bool OwnsChannel(const Sound& sound, int handle);
 // Takes in every decode a worker has finished, so a sound that cannot be decoded is reported
 // soon after it was asked for rather than when it is first played; once a frame.
 void CollectDecodedSounds();
+// Whether a sound's worker has not been taken in yet.
+bool SoundsDecoding();
 void ShutdownFiles();
 
 // Remembers the window's size while it is not full screen, so that it can be restored and saved;
@@ -237,6 +254,12 @@ DrawOp NewDrawOp(DrawOp::Kind kind, int handle, float x, float y);
 void RecordDraw(const DrawOp& op, std::string_view text = {});
 // Renders what this frame recorded and the back buffer does not hold yet.
 void FlushDraws();
+// The rectangle of the back buffer where the frame after differs from the frame before; empty
+// when they draw the same.
+SDL_Rect ChangedArea(const FrameRecord& before, const FrameRecord& after);
+// Renders the frame into area alone when the back buffer holds the frame before it whole and
+// nothing of this one yet; otherwise the whole frame. True when only area was drawn.
+bool FlushDrawsWithin(const SDL_Rect& area);
 // Flushes when the part of this frame not rendered yet draws the handle.
 void FlushDrawsUsing(int handle);
 // Render one recorded operation into the back buffer (picture, box, text).

@@ -1,6 +1,8 @@
 // Window, back buffer, presentation and the event pump.
 #include <SDL_image.h>
+#include <malloc.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -24,6 +26,7 @@ void NoteWindowEvent(const SDL_Event& event) {
     // The back buffer's pixels are lost: the frame is drawn again from its record.
     s.clearPending = true;
     s.renderedOps = 0;
+    s.holdsPresented = false;
     s.forcePresent = true;
     return;
   }
@@ -44,6 +47,28 @@ void NoteWindowEvent(const SDL_Event& event) {
       break;
   }
 }
+
+// Keys, buttons and the wheel may set the game going without the screen changing at once (a
+// click that starts a phase), so they end a still streak; the pointer's moves do not.
+bool IsPress(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Still frames in a row before the kit sleeps between frames: a few frames of game logic that
+// draw nothing new (a phase handing over to the next) run at the full rate first.
+constexpr int kStillFramesBeforeSleep = 6;
+// The longest sleep between two frames while nothing moves: a bound for anything that changes
+// at a set time without asking for a wake.
+constexpr int kLongestSleepMs = 250;
 
 void SetWindowIcon(SDL_Window* window) {
   SDL_Surface* icon = IMG_Load_RW(kit::OpenData("data/graphic/icon.png"), 1);
@@ -202,6 +227,15 @@ int DxLib_End() {
   IMG_Quit();
   SDL_Quit();
   s.initialised = false;
+  // A kit started again shows nothing of this run's last frame, whose handles are gone.
+  s.frame.Clear();
+  s.presented.Clear();
+  s.renderedOps = 0;
+  s.clearPending = false;
+  s.holdsPresented = false;
+  s.forcePresent = true;
+  s.stillFrames = 0;
+  s.wakeAtMs = -1;
   return 0;
 }
 
@@ -210,8 +244,10 @@ int ProcessMessage() {
   if (!s.initialised) return -1;
   kit::BeginInputFrame();
   s.pumpedSinceRead = true;
+  s.pressedThisFrame = false;
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
+    if (IsPress(event)) s.pressedThisFrame = true;
     if (event.type == SDL_QUIT) {
       s.quitRequested = true;
     } else if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_RETURN &&
@@ -229,6 +265,11 @@ int ProcessMessage() {
   return s.quitRequested ? -1 : 0;
 }
 
+int ReturnFreedMemory() {
+  malloc_trim(0);
+  return 0;
+}
+
 int SetDrawScreen(const int screen) { return screen == DX_SCREEN_BACK ? 0 : -1; }
 
 int ScreenFlip() {
@@ -239,13 +280,45 @@ int ScreenFlip() {
   // A frame drawn exactly like the one on the screen is neither rendered nor presented.
   const bool present = s.forcePresent || !(s.frame == s.presented);
   if (present) {
+    s.changedWhole = s.forcePresent;
+    s.changed = s.changedWhole ? SDL_Rect{0, 0, s.width, s.height} : kit::ChangedArea(s.presented, s.frame);
     s.presented = s.frame;
     s.forcePresent = false;
     ++s.presentCount;
   }
+  s.stillFrames = present || s.pressedThisFrame ? 0 : std::min(s.stillFrames + 1, kStillFramesBeforeSleep);
   backend::Present(present);
+  // A frame presented and rendered whole is what the back buffer holds until it is drawn on.
+  if (present && !s.clearPending && s.renderedOps == s.frame.Ops().size()) s.holdsPresented = true;
+  // Wakes are asked for anew by every frame that still waits for its time.
+  s.wakeAtMs = -1;
   return 0;
 }
+
+int WakeWithin(const int ms) {
+  kit::State& s = kit::Get();
+  const long long at = static_cast<long long>(kit::NowMs()) + std::max(ms, 0);
+  if (s.wakeAtMs < 0 || at < s.wakeAtMs) s.wakeAtMs = at;
+  return 0;
+}
+
+namespace kit {
+
+int IdleWaitMs() {
+  const State& s = Get();
+  if (s.stillFrames < kStillFramesBeforeSleep || !s.waitingInput.empty() || s.wheel != 0) return -1;
+  // Held keys and buttons act on every frame (hurrying, repeats); loads finish without an event.
+  if (s.mouseButtons != 0) return -1;
+  for (const Uint8 key : s.keys)
+    if (key != 0) return -1;
+  if (GetASyncLoadNum() != 0 || SoundsDecoding()) return -1;
+  if (s.wakeAtMs < 0) return kLongestSleepMs;
+  const long long left = s.wakeAtMs - NowMs();
+  if (left <= 0) return -1;
+  return static_cast<int>(std::min<long long>(left, kLongestSleepMs));
+}
+
+}  // namespace kit
 
 int ClearDrawScreen() {
   kit::State& s = kit::Get();

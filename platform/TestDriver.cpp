@@ -110,6 +110,8 @@ void ExposeWindow() {
   SDL_PushEvent(&event);
 }
 
+int IdleWaitMs() { return kit::IdleWaitMs(); }
+
 const std::vector<SoundRecord>& Sounds() { return kit::headless::Get().sounds; }
 
 void ClearSounds() { kit::headless::Get().sounds.clear(); }
@@ -139,6 +141,15 @@ uint32_t ReadPixel(const int x, const int y) {
   const SDL_Rect rect{x, y, 1, 1};
   SDL_RenderReadPixels(s.renderer, &rect, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
   return pixel & 0x00FFFFFFu;
+}
+
+std::vector<uint32_t> ShownPixels() {
+  const kit::State& s = kit::Get();
+  if (s.renderer == nullptr) return {};
+  std::vector<uint32_t> pixels(static_cast<size_t>(s.width) * static_cast<size_t>(s.height));
+  SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), s.width * 4);
+  for (uint32_t& pixel : pixels) pixel &= 0x00FFFFFFu;
+  return pixels;
 }
 
 bool SavePng(const std::string& path) {

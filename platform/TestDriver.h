@@ -16,6 +16,9 @@ struct Options {
   bool nullRenderer = false;
   // Keep a record of draws and sounds (tests read them).
   bool record = true;
+  // Render each presented frame into the back buffer when it is presented, as the game's window
+  // does, redrawing only what changed; otherwise frames are rendered only when pixels are read.
+  bool renderPresents = false;
 };
 
 // Switches the kit to headless mode with a manual clock starting at 0 ms and GetRand seeded 1.
@@ -96,10 +99,16 @@ std::string SoundPath(int handle);
 int PresentCount();
 // Makes the next ProcessMessage see the window exposed, as when a covering window moves away.
 void ExposeWindow();
+// How long the game's window would sleep after this frame waiting for input: -1 when frames
+// must run at the refresh rate, otherwise the milliseconds (the headless backend never sleeps).
+int IdleWaitMs();
 
 // ---- the back buffer ----------------------------------------------------------------------
 // 0xRRGGBB of one back-buffer pixel as drawn so far this frame (drawing is rendered on demand).
 uint32_t ReadPixel(int x, int y);
+// Every pixel (0xRRGGBB, rows top down) of the frame last presented as the back buffer holds it
+// after the present, before anything of the next frame is drawn; empty without a renderer.
+std::vector<uint32_t> ShownPixels();
 // Saves the back buffer as a PNG; false on failure.
 bool SavePng(const std::string& path);
 

@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# Idle cost of the game: starts build/velmora under Xvfb with SDL's software renderer, brings it
-# to four screens that wait for the player (the title, a story page waiting for a click, the
-# selection screen, a match waiting for the human) and prints the CPU each uses over a
-# measuring window (default 10 s), in percent of one core. Not a test: the figures depend on
-# the machine. Also prints the time to the title's first frame and the peak resident memory.
+# The game's costs, under Xvfb with SDL's software renderer, in the four figures it is held to:
+#  - idle: the CPU of four screens that wait for the player (the title, a story page waiting for
+#    a click, the selection screen, a match waiting for the human), and of the X server beside it;
+#  - a rival's turn: the CPU over the rivals' turns while the human passes, X server included;
+#  - start: the time to the title's first frame, from loose files and from data.dat alone;
+#  - memory: the peak resident memory over one whole session (title, the prologue skipped
+#    through, selection, a full match with the human passing, the album).
+# Each measuring window lasts SECONDS (default 10); CPU is in percent of one core. Not a test:
+# the figures depend on the machine (scripts/bench-peer.sh measures a peer engine the same way).
 #
 #   scripts/bench-idle.sh [BUILD_DIR] [SECONDS]
 #
-# Needs xvfb and xdotool (apt-get install xvfb xdotool). Uses display :${BENCH_DISPLAY:-97}.
+# Needs xvfb, xdotool and imagemagick (apt-get install xvfb xdotool imagemagick) and the data
+# archive (the build's data_archive target). Uses display :${BENCH_DISPLAY:-97}.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
@@ -31,9 +36,10 @@ export DISPLAY=$display SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
 ticks=$(getconf CLK_TCK)
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
+# Starts the game (with any arguments given) and waits for its window and the title.
 start_game() {
   cd "$work"
-  VELMORA_TIMING=1 "$build/velmora" 2>"$work/stderr" &
+  VELMORA_TIMING=1 "$build/velmora" "$@" 2>"$work/stderr" &
   game_pid=$!
   cd - >/dev/null
   for _ in $(seq 100); do
@@ -59,21 +65,44 @@ click() {
 
 measure() {
   local name=$1
-  xdotool mousemove --window "$window" 5 5  # off every entry and card
-  sleep 1
-  local before after
+  [ "${2:-}" = still ] || { xdotool mousemove --window "$window" 5 5; sleep 1; }  # off every entry and card
+  local before after xbefore xafter
   before=$(cpu_ticks "$game_pid")
+  xbefore=$(cpu_ticks "$xvfb_pid")
   sleep "$seconds"
   after=$(cpu_ticks "$game_pid")
-  awk -v n="$name" -v t=$((after - before)) -v hz="$ticks" -v s="$seconds" \
-    'BEGIN { printf "%-28s %5.1f%% of a core\n", n, 100 * t / hz / s }'
+  xafter=$(cpu_ticks "$xvfb_pid")
+  awk -v n="$name" -v t=$((after - before)) -v x=$((xafter - xbefore)) -v hz="$ticks" -v s="$seconds" \
+    'BEGIN { printf "%-28s %5.1f%% of a core, %5.1f%% with the X server\n", n, 100 * t / hz / s, 100 * (t + x) / hz / s }'
 }
+
+# Clicks the human's pass area every second for the given seconds: each click ends the human's
+# action or buy phase, so the rivals play their turns in between.
+pass_turns() {
+  local end=$((SECONDS + $1))
+  while [ $SECONDS -lt $end ]; do
+    xdotool mousemove --window "$window" 40 585 click 1
+    sleep 1
+  done
+}
+
+# Whether the screen shows the title again (compared with the title's own screenshot).
+at_title() {
+  import -window "$window" "$work/now.png" 2>/dev/null
+  [ "$(compare -metric AE -fuzz 5% "$work/title.png" "$work/now.png" null: 2>&1 | cut -d' ' -f1)" -lt 20000 ] 2>/dev/null
+}
+
+resident() { awk '/VmRSS/ {print $2}' "/proc/$game_pid/status"; }
 
 peak_kb=0
 note_peak() { [ "$1" -gt "$peak_kb" ] && peak_kb=$1 || true; }
 
+echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 start_game
 first_frame=$(sed -n "s/.*frame 2 presented at \(.*\) (.*/\1/p" "$work/stderr" | head -1)
+xdotool mousemove --window "$window" 5 5
+sleep 1
+import -window "$window" "$work/title.png"
 measure "title"
 note_peak "$(stop_game)"
 
@@ -88,7 +117,57 @@ measure "selection screen"
 click 150 160 2            # the first rival
 click 98 536 10           # start: the deal, then the human is to play
 measure "match (human to play)"
+# The human passes each phase as soon as it comes, so the window is filled with the rivals'
+# turns (their slides, banners and cut-ins) and the short hand-overs between them.
+pass_turns "$((seconds + 1))" &
+passer=$!
+measure "rivals' turns (in motion)" still
+wait "$passer"
 note_peak "$(stop_game)"
 
-echo "title first frame           ${first_frame:-?}"
-echo "peak resident memory        $((peak_kb / 1024)) MB (highest of the runs above)"
+# Start from data.dat alone: a folder holding nothing else.
+archive_first=
+if [ -f "$build/data.dat" ]; then
+  mkdir -p "$work/archived"
+  ln -sf "$build/data.dat" "$work/archived/data.dat"
+  firsts=()
+  for _ in 1 2 3; do
+    start_game --data "$work/archived"
+    firsts+=("$(sed -n "s/.*frame 2 presented at \([0-9.]*\) ms.*/\1/p" "$work/stderr" | head -1)")
+    note_peak "$(stop_game)"
+  done
+  archive_first="$(printf '%s\n' "${firsts[@]}" | sort -n | sed -n 2p) ms (median of 3: ${firsts[*]})"
+fi
+
+# One whole session for the peak memory: the prologue skipped through with Ctrl held, the card
+# game played to its end with the human passing, then the album.
+session_peak=0
+skip_story() { xdotool keydown ctrl; sleep "$1"; xdotool keyup ctrl; }
+start_game
+click 640 300 2
+skip_story 20
+click 150 486 1            # the prologue's choice: straight to a match
+skip_story 15
+for _ in $(seq 30); do at_title && break; click 400 300 1; done
+sleep 2
+title_before_kb=$(resident)
+click 600 360 3
+click 150 160 2
+click 98 536 10
+# The match ends in a question: the last answer goes back to the title, after a farewell.
+for _ in $(seq 60); do
+  at_title && break
+  pass_turns 5
+  click 150 528 1
+done
+sleep 2
+title_after_kb=$(resident)
+click 600 480 4            # the album
+click 400 300 2
+session_peak=$(stop_game)
+
+echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "title first frame           ${first_frame:-?} (loose files)"
+echo "title first frame           ${archive_first:-? (no data.dat in the build)} (data.dat)"
+echo "peak resident memory        $((session_peak / 1024)) MB over a whole session ($((peak_kb / 1024)) MB the highest of the runs above)"
+echo "resident at the title        $((title_before_kb / 1024)) MB before the match, $((title_after_kb / 1024)) MB after it"

@@ -84,6 +84,8 @@ void SoundPlayer::Update() {
     playingEffects.push_back(it->copy);
   }
   effectQueue.erase(due, effectQueue.end());
+  // A delayed effect starts on time even while the screen stands still.
+  for (const QueuedEffect& e : effectQueue) WakeWithin(e.queuedAtMs + e.delayMs + 1 - now);
   playingEffects.erase(std::remove_if(playingEffects.begin(), playingEffects.end(),
                                       [](const int copy) {
                                         // A copy of a missing effect (0 or -1) never plays and is released like a finished one.

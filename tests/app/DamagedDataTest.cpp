@@ -10,6 +10,7 @@
 #include "platform/FaultReport.h"
 #include "save/SaveData.h"
 #include "support/TestEnvironment.h"
+#include "system/SystemContext.h"
 
 namespace {
 
@@ -62,6 +63,8 @@ TEST_P(DamagedData, ReachesTheTitleAndSaysWhyOnce) {
   {
     testsupport::Game game;
     EXPECT_EQ(game.Frames(120), 120) << "the game ended on its own";
+    // The card table's pictures are read when the card game first lays them out.
+    for (int index = 0; index < 16; ++index) SystemContext::Instance().graphics.Get("cg_c", index);
     game.Shutdown();
   }
   const std::string err = ::testing::internal::GetCapturedStderr();

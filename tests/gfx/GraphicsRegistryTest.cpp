@@ -106,6 +106,42 @@ TEST(GraphicsRegistry, ReloadingReleasesTheOldHandle) {
   EXPECT_EQ(h, 86);
 }
 
+// Pictures are read on their first Get, with their row's colour whatever the kit's colour is
+// then (which stays), and read again after a release.
+TEST(GraphicsRegistry, PicturesAreReadWhenFirstAskedForAndAgainAfterARelease) {
+  testsupport::EnterTempDataDir();
+  testsupport::Game game(testsupport::MakeIdleScene);
+  GraphicsRegistry& registry = SystemContext::Instance().graphics;
+  registry.LoadAll();
+  int red = 0, green = 0, blue = 0;
+  GetTransColor(&red, &green, &blue);
+  EXPECT_EQ(red * 65536 + green * 256 + blue, static_cast<int>(kRed));  // as if all were read
+  // Written after LoadAll: only a read on the first Get finds it.
+  testsupport::WriteBmp("data/graphic/cg_c7.bmp", 3, 1, {kBlack, kGreen, kRed});
+  const auto drawsKeyed = [](const int handle) {
+    ClearDrawScreen();
+    DrawBox(0, 0, 3, 1, GetColor(255, 255, 255), TRUE);
+    DrawGraph(0, 0, handle, TRUE);
+    return testdriver::ReadPixel(0, 0) == kBlack && testdriver::ReadPixel(1, 0) == kWhite &&
+           testdriver::ReadPixel(2, 0) == kRed;
+  };
+  SetTransColor(0, 0, 255);
+  const int first = registry.Get("cg_c", 7);
+  ASSERT_GT(first, 0);
+  EXPECT_EQ(registry.Get("cg_c", 7), first);
+  EXPECT_TRUE(drawsKeyed(first));
+  GetTransColor(&red, &green, &blue);
+  EXPECT_EQ(red * 65536 + green * 256 + blue, 0x0000FF);
+  registry.ReleasePictures();
+  int w = 0, h = 0;
+  EXPECT_EQ(GetGraphSize(first, &w, &h), -1);
+  const int second = registry.Get("cg_c", 7);
+  ASSERT_GT(second, 0);
+  EXPECT_NE(second, first);
+  EXPECT_TRUE(drawsKeyed(second));
+  EXPECT_EQ(registry.Get("cg_c", 8), -1);  // never there: not read again
+}
+
 TEST(ImageCache, LoadsOncePairsWithTheirColoursAndFindsFontsBySize) {
   testsupport::EnterTempDataDir();
   testsupport::WriteBmp("data/graphic/NOVEL/frame000.bmp", 2, 1, {kGreen, kBlack});

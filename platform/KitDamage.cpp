@@ -1,0 +1,85 @@
+// Where a frame differs from the one on the screen: only that part is drawn again and shown, so
+// a card sliding over a still table costs its own rectangle rather than the whole window.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/KitState.h"
+
+namespace kit {
+
+namespace {
+
+// Sub-pixel placement rounds either way and outlines reach a pixel beyond their corner.
+constexpr int kMargin = 2;
+
+SDL_Rect Whole(const State& s) { return {0, 0, s.width, s.height}; }
+
+// The pixels an operation may touch; the whole screen when that cannot be told (a picture or
+// font gone since, a text not rendered yet is taken to the right edge).
+SDL_Rect Reach(const State& s, const FrameRecord& record, const DrawOp& op) {
+  const int x = static_cast<int>(std::floor(op.x)) - kMargin;
+  const int y = static_cast<int>(std::floor(op.y)) - kMargin;
+  switch (op.kind) {
+    case DrawOp::Kind::Picture: {
+      const Picture* p = s.pictures.Find(op.handle);
+      if (p == nullptr) return Whole(s);
+      return {x, y, p->width + 2 * kMargin + 1, p->height + 2 * kMargin + 1};
+    }
+    case DrawOp::Kind::Box: {
+      const int left = std::min(static_cast<int>(op.x), op.x2), right = std::max(static_cast<int>(op.x), op.x2);
+      const int top = std::min(static_cast<int>(op.y), op.y2), bottom = std::max(static_cast<int>(op.y), op.y2);
+      return {left - kMargin, top - kMargin, right - left + 2 * kMargin + 1, bottom - top + 2 * kMargin + 1};
+    }
+    case DrawOp::Kind::Text: {
+      const Font* f = s.fonts.Find(op.handle);
+      if (f == nullptr) return Whole(s);
+      const auto it = f->cache.find(std::pair<std::string_view, unsigned int>(record.Text(op), op.colour));
+      int w = s.width, h = 2 * f->size + 8;
+      if (it != f->cache.end()) SDL_QueryTexture(it->second, nullptr, nullptr, &w, &h);
+      return {x, y, w + 2 * kMargin + 1, h + 2 * kMargin + 1};
+    }
+  }
+  return Whole(s);
+}
+
+// The same operation drawing the same text, wherever each record keeps its texts.
+bool SameDraw(const FrameRecord& a, DrawOp opA, const FrameRecord& b, DrawOp opB) {
+  if (a.Text(opA) != b.Text(opB)) return false;
+  opA.textOffset = opB.textOffset = 0;
+  return opA == opB;
+}
+
+void Grow(SDL_Rect& area, const SDL_Rect& more) {
+  if (SDL_RectEmpty(&area)) {
+    area = more;
+    return;
+  }
+  SDL_UnionRect(&area, &more, &area);
+}
+
+}  // namespace
+
+SDL_Rect ChangedArea(const FrameRecord& before, const FrameRecord& after) {
+  const State& s = Get();
+  const std::vector<DrawOp>& a = before.Ops();
+  const std::vector<DrawOp>& b = after.Ops();
+  // Outside the operations that differ only the same operations draw, in the same order, so the
+  // pixels there are the same: what lies between the common head and the common tail of the
+  // two records is all that changed.
+  size_t head = 0;
+  while (head < a.size() && head < b.size() && SameDraw(before, a[head], after, b[head])) ++head;
+  size_t endA = a.size(), endB = b.size();
+  while (endA > head && endB > head && SameDraw(before, a[endA - 1], after, b[endB - 1])) {
+    --endA;
+    --endB;
+  }
+  SDL_Rect area{0, 0, 0, 0};
+  for (size_t i = head; i < endA; ++i) Grow(area, Reach(s, before, a[i]));
+  for (size_t i = head; i < endB; ++i) Grow(area, Reach(s, after, b[i]));
+  const SDL_Rect whole = Whole(s);
+  SDL_Rect clipped{0, 0, 0, 0};
+  if (!SDL_IntersectRect(&area, &whole, &clipped)) return SDL_Rect{0, 0, 0, 0};
+  return clipped;
+}
+
+}  // namespace kit
