@@ -74,6 +74,7 @@ bool FrameLoop::Pass() {
     settingsScreen.reset();
     SaveSettingsIfChanged();
   }
+  context.focus.Draw();
   notice.Draw(context.clock.nowMs);
   if (sceneResult == 1) {
     const SceneId id = scene->NextScene();
@@ -111,6 +112,7 @@ int FrameLoop::UpdateSceneUnderSettings() {
   context.mouse.wheel = 0;
   context.mouse.x = context.mouse.y = -1;
   const int result = scene->Update();
+  context.focus.DropOffers();  // the keys move across the screen on top only
   std::memcpy(context.keyHold, keys, sizeof keys);
   context.keyPresses = presses;
   context.mouse = mouse;

@@ -19,6 +19,8 @@ class LinkChoice {
   void ForgetGlyph(const Glyph* glyph);
   // Whether the pointer (mx, my) lies in an area: left and top edges out, right and bottom in.
   bool Hit(int mx, int my) const;
+  // Offers the choice's first line of characters to the keys' focus; nothing without areas.
+  void OfferFocus() const;
   // Marks the choice hovered at nowMs and sets the highlight for the time hovered so far.
   void Hover(int nowMs);
   // Ends a hover.

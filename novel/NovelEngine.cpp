@@ -5,7 +5,9 @@
 #include "novel/ReadLog.h"
 #include "novel/TagTable.h"
 #include "platform/FaultReport.h"
+#include "platform/Kit.h"
 #include "system/Input.h"
+#include "system/InputEdges.h"
 #include "system/SystemContext.h"
 
 NovelEngine::NovelEngine() = default;
@@ -69,6 +71,11 @@ JumpResult NovelEngine::RunOut() {
 void NovelEngine::Update() {
   if (UpdateHistory()) return;
   UpdateSkip();
+  // A pad's Y hides the windows to show the picture, and brings them back.
+  if (IsKeyPressed(KEY_INPUT_PAD_Y)) {
+    HideWindows(!windowsHidden);
+    return;
+  }
   const int busy = RunHooks();
   if (rightClickEnabled && IsCancel() && RightClickAction(busy)) return;
   if (busy != 0) return;

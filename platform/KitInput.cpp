@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Kit.h"
+#include "platform/KitGamepad.h"
 #include "platform/KitState.h"
 
 namespace {
@@ -183,6 +184,7 @@ void ForgetHeldInput() {
   std::memset(s.keys, 0, sizeof s.keys);
   s.mouseButtons = 0;
   s.waitingInput.clear();
+  ForgetGamepads();
 }
 
 void HandleInputEvent(const SDL_Event& event) {
@@ -212,6 +214,7 @@ void HandleInputEvent(const SDL_Event& event) {
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ForgetHeldInput();
       break;
     default:
+      HandleGamepadEvent(event);
       break;
   }
 }

@@ -5,7 +5,8 @@
 
 bool IsConfirm() {
   const SystemContext& c = SystemContext::Instance();
-  return (c.mouse.released & MOUSE_INPUT_LEFT) != 0 || c.keyPresses.Acts(KEY_INPUT_RETURN);
+  return (c.mouse.released & MOUSE_INPUT_LEFT) != 0 || c.keyPresses.Acts(KEY_INPUT_RETURN) ||
+         c.keyPresses.Acts(KEY_INPUT_SPACE);
 }
 
 bool IsCancel() {

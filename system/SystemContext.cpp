@@ -2,6 +2,7 @@
 
 #include "platform/Kit.h"
 #include "sound/SoundPlayer.h"
+#include "system/PadKeys.h"
 
 namespace {
 
@@ -36,11 +37,13 @@ SystemContext& SystemContext::Instance() {
 int SystemContext::Update() {
   char down[256];
   GetHitKeyStateAll(down);
+  FoldPadKeys(down);
   for (int code = 0; code < 256; ++code)
     keyHold[code] = down[code] != 0 ? static_cast<uint8_t>(keyHold[code] + 1) : 0;
   if (UpdateMouse() != 0) return -1;
   clock.nowMs = GetNowCount() - clock.pausedMs;
   keyPresses.Update(down, clock.nowMs);
+  focus.BeginFrame(keyPresses, keyHold, mouse);
   // A player may be destroyed by another's update only through its owner, never here; indexing
   // keeps the walk valid even so.
   for (size_t i = 0; i < soundPlayers.size(); ++i) soundPlayers[i]->Update();

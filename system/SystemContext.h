@@ -14,6 +14,7 @@
 #include "novel/ReadLog.h"
 #include "novel/ScriptStore.h"
 #include "sound/SoundBank.h"
+#include "system/FocusRing.h"
 #include "system/FrameClock.h"
 #include "system/KeyPresses.h"
 #include "system/MouseState.h"
@@ -43,6 +44,8 @@ class SystemContext {
   // keyHold, since holding Ctrl is what hurries.
   KeyPresses keyPresses;
   MouseState mouse;
+  // The keyboard's and pad's focus, which screens offer their clickable places to.
+  FocusRing focus;
   FrameClock clock;
   GraphicsRegistry graphics;
   SoundBank sounds;

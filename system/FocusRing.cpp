@@ -1,0 +1,191 @@
+#include "system/FocusRing.h"
+
+#include <cmath>
+
+#include "platform/Kit.h"
+#include "system/KeyPresses.h"
+#include "system/MouseState.h"
+#include "system/SystemContext.h"
+
+namespace {
+
+constexpr size_t kUsualTargets = 64;  // no screen offers more, so a frame never allocates
+
+std::uintptr_t RectId(const float x, const float y, const float w, const float h) {
+  // Whole pixels: a rectangle offered again at the same place is the same target.
+  const auto part = [](const float v) { return static_cast<std::uintptr_t>(static_cast<uint16_t>(std::lround(v))); };
+  return (part(x) << 48) ^ (part(y) << 32) ^ (part(w) << 16) ^ part(h) ^ 1;
+}
+
+struct Centre {
+  float x, y;
+};
+Centre CentreOf(const FocusRing::Target& t) { return {t.x + t.w / 2, t.y + t.h / 2}; }
+
+// Keys in reading order for each direction, beside the arrow keys that the D-pad and stick press.
+struct DirectionKey {
+  int code;
+  FocusRing::Direction direction;
+};
+constexpr DirectionKey kDirectionKeys[] = {{KEY_INPUT_UP, FocusRing::Direction::Up},
+                                           {KEY_INPUT_DOWN, FocusRing::Direction::Down},
+                                           {KEY_INPUT_LEFT, FocusRing::Direction::Left},
+                                           {KEY_INPUT_RIGHT, FocusRing::Direction::Right}};
+
+}  // namespace
+
+FocusRing::FocusRing() {
+  offered.reserve(kUsualTargets);
+  targets.reserve(kUsualTargets);
+}
+
+void FocusRing::Offer(const float x, const float y, const float w, const float h, const std::uintptr_t id,
+                      const Kind kind) {
+  offered.push_back({x, y, w, h, id != 0 ? id : RectId(x, y, w, h), kind});
+}
+
+int FocusRing::Step(const std::vector<Target>& list, const int from, const Direction d) {
+  if (from < 0 || from >= static_cast<int>(list.size())) return from;
+  const Centre c = CentreOf(list[static_cast<size_t>(from)]);
+  int best = from;
+  float bestScore = 0;
+  for (int i = 0; i < static_cast<int>(list.size()); ++i) {
+    if (i == from) continue;
+    const Centre t = CentreOf(list[static_cast<size_t>(i)]);
+    const float dx = t.x - c.x, dy = t.y - c.y;
+    float ahead = 0, aside = 0;
+    switch (d) {
+      case Direction::Up: ahead = -dy, aside = dx; break;
+      case Direction::Down: ahead = dy, aside = dx; break;
+      case Direction::Left: ahead = -dx, aside = dy; break;
+      case Direction::Right: ahead = dx, aside = dy; break;
+    }
+    // Half a pixel ahead at least: targets on one line are never "above" one another.
+    if (ahead < 0.5f) continue;
+    const float score = ahead + 2 * std::fabs(aside);
+    if (best == from || score < bestScore) {
+      best = i;
+      bestScore = score;
+    }
+  }
+  return best;
+}
+
+int FocusRing::Find(const std::vector<Target>& list, const std::uintptr_t wanted) const {
+  if (!hasFocus) return -1;
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i].id == wanted) return static_cast<int>(i);
+  return -1;
+}
+
+int FocusRing::Under(const float x, const float y) const {
+  // The last offered wins, as drawing order puts it on top.
+  int hit = -1;
+  for (size_t i = 0; i < targets.size(); ++i) {
+    const Target& t = targets[i];
+    if (x >= t.x && x < t.x + t.w && y >= t.y && y < t.y + t.h) hit = static_cast<int>(i);
+  }
+  return hit;
+}
+
+int FocusRing::Nearest(const float x, const float y) const {
+  int best = -1;
+  float bestDistance = 0;
+  for (size_t i = 0; i < targets.size(); ++i) {
+    const Centre c = CentreOf(targets[i]);
+    const float distance = (c.x - x) * (c.x - x) + (c.y - y) * (c.y - y);
+    if (best < 0 || distance < bestDistance) {
+      best = static_cast<int>(i);
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+void FocusRing::Move(const int to) {
+  if (to < 0) return;
+  const Target& t = targets[static_cast<size_t>(to)];
+  focus = t.id;
+  hasFocus = true;
+  const Centre c = CentreOf(t);
+  focusX = c.x;
+  focusY = c.y;
+}
+
+void FocusRing::BeginFrame(const KeyPresses& keys, const uint8_t* keyHold, MouseState& mouse) {
+  targets.swap(offered);
+  offered.clear();
+  // A moved mouse takes over: the focus goes to what it points at, and the pointer is its own.
+  const bool mouseMoved = seenMouse && (mouse.x != lastMouseX || mouse.y != lastMouseY);
+  seenMouse = true;
+  lastMouseX = mouse.x;
+  lastMouseY = mouse.y;
+  if (mouseMoved) {
+    steering = false;
+    Move(Under(static_cast<float>(mouse.x), static_cast<float>(mouse.y)));
+  }
+  int at = Find(targets, focus);
+  // The focused target went (a card played, a page turned): the nearest one takes it over.
+  if (at < 0 && steering && hasFocus && !targets.empty()) {
+    at = Nearest(focusX, focusY);
+    Move(at);
+  }
+  const bool back = keyHold[KEY_INPUT_LSHIFT] != 0 || keyHold[KEY_INPUT_RSHIFT] != 0;
+  const bool slider = at >= 0 && targets[static_cast<size_t>(at)].kind == Kind::Slider;
+  int moved = -2;  // -2: no key asked for a move
+  for (const DirectionKey& k : kDirectionKeys) {
+    if (!keys.Acts(k.code)) continue;
+    const bool sideways = k.direction == Direction::Left || k.direction == Direction::Right;
+    if (slider && steering && sideways) {
+      mouse.wheel += k.direction == Direction::Right ? 1 : -1;
+      continue;
+    }
+    // The first press after the mouse shows the ring where it is, before moving it.
+    moved = at < 0 ? (targets.empty() ? -1 : 0) : (steering ? Step(targets, at, k.direction) : at);
+  }
+  if (keys.Acts(KEY_INPUT_TAB) && !targets.empty()) {
+    const int n = static_cast<int>(targets.size());
+    moved = at < 0 ? (back ? n - 1 : 0) : (at + (back ? n - 1 : 1)) % n;
+  }
+  if (moved != -2) {
+    steering = true;
+    shown = true;
+    Move(moved);
+    at = moved;
+  }
+  if (!steering || at < 0) return;
+  const Target& t = targets[static_cast<size_t>(at)];
+  mouse.x = static_cast<int>(t.x + t.w / 2);
+  mouse.y = static_cast<int>(t.y + t.h / 2);
+  if (keys.Pressed(KEY_INPUT_RETURN) || keys.Pressed(KEY_INPUT_SPACE)) mouse.released |= MOUSE_INPUT_LEFT;
+}
+
+const FocusRing::Target* FocusRing::Focused() const {
+  int at = Find(offered, focus);
+  if (at >= 0) return &offered[static_cast<size_t>(at)];
+  at = Find(targets, focus);
+  return at >= 0 ? &targets[static_cast<size_t>(at)] : nullptr;
+}
+
+void FocusRing::Draw() const {
+  const Target* const t = Focused();
+  if (!shown || t == nullptr) return;
+  // With the mouse in charge, the ring shows only while it points at the focus.
+  if (!steering && !(lastMouseX >= t->x && lastMouseX < t->x + t->w && lastMouseY >= t->y && lastMouseY < t->y + t->h))
+    return;
+  const int x1 = static_cast<int>(t->x) - 3, y1 = static_cast<int>(t->y) - 3;
+  const int x2 = static_cast<int>(t->x + t->w) + 3, y2 = static_cast<int>(t->y + t->h) + 3;
+  // The gold of the settings' marks: a soft halo outside, two crisp lines on the edge.
+  const unsigned int gold = GetColor(255, 214, 120);
+  SetDrawBlendMode(DX_BLENDMODE_ALPHA, 90);
+  DrawBox(x1 - 2, y1 - 2, x2 + 2, y2 + 2, gold, FALSE);
+  DrawBox(x1 - 1, y1 - 1, x2 + 1, y2 + 1, gold, FALSE);
+  SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+  DrawBox(x1, y1, x2, y2, gold, FALSE);
+  DrawBox(x1 + 1, y1 + 1, x2 - 1, y2 - 1, gold, FALSE);
+}
+
+void OfferFocus(const float x, const float y, const float w, const float h, const std::uintptr_t id,
+                const FocusRing::Kind kind) {
+  SystemContext::Instance().focus.Offer(x, y, w, h, id, kind);
+}
