@@ -29,7 +29,9 @@ int CentredLeft(const float x, const std::string& text, const int font) {
 
 }  // namespace
 
-int Album_Screen::Buttons() {
+int Album_Screen::Buttons() const {
+  // Every slot and button is offered first: the page's return below may come before the slots
+  // are looked at.
   for (const auto& e : entries) OfferFocus(e->pos.x, e->pos.y, e->size.x, e->size.y);
   for (const Button& b : kButtons) OfferFocus(b.x + 1, b.y + 1, b.w - 1, b.h - 1);
   // Page Up and Down, or a pad's shoulders, turn the pages.

@@ -10,6 +10,7 @@
 namespace {
 
 constexpr size_t kUsualTargets = 64;  // no screen offers more, so a frame never allocates
+constexpr int kMissingMs = 300;
 
 std::uintptr_t RectId(const float x, const float y, const float w, const float h) {
   // Whole pixels: a rectangle offered again at the same place is the same target.
@@ -112,7 +113,7 @@ void FocusRing::Move(const int to) {
   focusY = c.y;
 }
 
-void FocusRing::BeginFrame(const KeyPresses& keys, const uint8_t* keyHold, MouseState& mouse) {
+void FocusRing::BeginFrame(const KeyPresses& keys, const uint8_t* keyHold, MouseState& mouse, const int nowMs) {
   targets.swap(offered);
   offered.clear();
   // A moved mouse takes over: the focus goes to what it points at, and the pointer is its own.
@@ -122,11 +123,25 @@ void FocusRing::BeginFrame(const KeyPresses& keys, const uint8_t* keyHold, Mouse
   lastMouseY = mouse.y;
   if (mouseMoved) {
     steering = false;
+    standIn = false;
     Move(Under(static_cast<float>(mouse.x), static_cast<float>(mouse.y)));
   }
   int at = Find(targets, focus);
-  // The focused target went (a card played, a page turned): the nearest one takes it over.
-  if (at < 0 && steering && hasFocus && !targets.empty()) {
+  // The target the keys chose comes back (the banner on the player's next turn): it takes the
+  // focus again from the one that stood in for it.
+  if (const int back = standIn ? Find(targets, chosen) : -1; back >= 0) {
+    Move(back);
+    standIn = false;
+    at = back;
+  }
+  if (at >= 0) missingSinceMs = -1;
+  else if (missingSinceMs < 0) missingSinceMs = nowMs;
+  // The focused target went (a card played, a page turned): once it has stayed away a moment,
+  // the nearest one takes over. A target that only blinks out (the banner while a card slides)
+  // keeps the focus.
+  if (at < 0 && steering && hasFocus && !targets.empty() && nowMs - missingSinceMs >= kMissingMs) {
+    if (!standIn) chosen = focus;
+    standIn = true;
     at = Nearest(focusX, focusY);
     Move(at);
   }
@@ -148,12 +163,19 @@ void FocusRing::BeginFrame(const KeyPresses& keys, const uint8_t* keyHold, Mouse
     moved = at < 0 ? (back ? n - 1 : 0) : (at + (back ? n - 1 : 1)) % n;
   }
   if (moved != -2) {
+    standIn = false;
     steering = true;
     shown = true;
     Move(moved);
     at = moved;
   }
-  if (!steering || at < 0) return;
+  if (!steering || !hasFocus) return;
+  // While the focus is away the pointer stays where it was, so nothing else lights up under it.
+  if (at < 0) {
+    mouse.x = static_cast<int>(focusX);
+    mouse.y = static_cast<int>(focusY);
+    return;
+  }
   const Target& t = targets[static_cast<size_t>(at)];
   mouse.x = static_cast<int>(t.x + t.w / 2);
   mouse.y = static_cast<int>(t.y + t.h / 2);

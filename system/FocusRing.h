@@ -28,14 +28,16 @@ class FocusRing {
   void DropOffers() { offered.clear(); }
   // Starts a frame: last frame's offers become the targets, the keys move the focus, and while
   // the keys steer, the pointer is put on the focus (and Enter or Space release the left button
-  // there). keyHold is the frame's 256 held counters.
-  void BeginFrame(const KeyPresses& keys, const uint8_t* keyHold, MouseState& mouse);
+  // there). keyHold is the frame's 256 held counters, nowMs the frame clock.
+  void BeginFrame(const KeyPresses& keys, const uint8_t* keyHold, MouseState& mouse, int nowMs);
   // Draws the ring around the focus, once the keys or a pad have moved it in this run.
   void Draw() const;
   // Whether the keys steer the pointer now (the mouse has not moved since they did).
   bool Steering() const { return steering; }
   // The focused target of the current frame; nullptr when there is none.
   const Target* Focused() const;
+  // What the last frame offered, in offer order.
+  const std::vector<Target>& Targets() const { return targets; }
 
   // The target a step in direction d from targets[from] lands on (nearest ahead, a sideways
   // offset counting double); from when nothing lies that way.
@@ -52,6 +54,9 @@ class FocusRing {
   std::uintptr_t focus = 0;
   bool hasFocus = false;
   float focusX = 0, focusY = 0;  // the focus's last centre, to land near when it goes away
+  int missingSinceMs = -1;       // when the focused target was last found missing; -1 while there
+  bool standIn = false;          // the focus stands in for the chosen target, which went away
+  std::uintptr_t chosen = 0;
   bool steering = false;
   bool shown = false;  // the keys moved the focus at least once
   bool seenMouse = false;

@@ -43,7 +43,7 @@ int SystemContext::Update() {
   if (UpdateMouse() != 0) return -1;
   clock.nowMs = GetNowCount() - clock.pausedMs;
   keyPresses.Update(down, clock.nowMs);
-  focus.BeginFrame(keyPresses, keyHold, mouse);
+  focus.BeginFrame(keyPresses, keyHold, mouse, clock.nowMs);
   // A player may be destroyed by another's update only through its owner, never here; indexing
   // keeps the walk valid even so.
   for (size_t i = 0; i < soundPlayers.size(); ++i) soundPlayers[i]->Update();
