@@ -195,16 +195,20 @@ void FocusRing::Draw() const {
   // With the mouse in charge, the ring shows only while it points at the focus.
   if (!steering && !(lastMouseX >= t->x && lastMouseX < t->x + t->w && lastMouseY >= t->y && lastMouseY < t->y + t->h))
     return;
-  const int x1 = static_cast<int>(t->x) - 3, y1 = static_cast<int>(t->y) - 3;
-  const int x2 = static_cast<int>(t->x + t->w) + 3, y2 = static_cast<int>(t->y + t->h) + 3;
-  // The gold of the settings' marks: a soft halo outside, two crisp lines on the edge.
-  const unsigned int gold = GetColor(255, 214, 120);
+  const int x1 = static_cast<int>(t->x), y1 = static_cast<int>(t->y);
+  const int x2 = static_cast<int>(t->x + t->w), y2 = static_cast<int>(t->y + t->h);
+  const auto ring = [&](const int out, const unsigned int colour) {
+    DrawBox(x1 - out, y1 - out, x2 + out, y2 + out, colour, FALSE);
+  };
+  // Brighter and wider than the gold marks of chosen options, which it must not be taken for: a
+  // dark line parts it from the target's own edge, three pale gold lines, and a soft halo.
+  SetDrawBlendMode(DX_BLENDMODE_ALPHA, 200);
+  ring(2, GetColor(12, 14, 30));
   SetDrawBlendMode(DX_BLENDMODE_ALPHA, 90);
-  DrawBox(x1 - 2, y1 - 2, x2 + 2, y2 + 2, gold, FALSE);
-  DrawBox(x1 - 1, y1 - 1, x2 + 1, y2 + 1, gold, FALSE);
+  ring(6, GetColor(255, 214, 120));
+  ring(7, GetColor(255, 214, 120));
   SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
-  DrawBox(x1, y1, x2, y2, gold, FALSE);
-  DrawBox(x1 + 1, y1 + 1, x2 - 1, y2 - 1, gold, FALSE);
+  for (int out = 3; out <= 5; ++out) ring(out, GetColor(255, 236, 170));
 }
 
 void OfferFocus(const float x, const float y, const float w, const float h, const std::uintptr_t id,

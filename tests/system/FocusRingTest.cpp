@@ -101,7 +101,7 @@ TEST_F(FocusRingGame, KeysSteerAndClickAndTheMouseTakesOverWhenItMoves) {
   // The ring is drawn in gold around it.
   bool ringed = false;
   for (const auto& d : testdriver::Draws())
-    ringed = ringed || (d.kind == testdriver::DrawRecord::Kind::Box && !d.fill && d.x == 197 && d.y == 97);
+    ringed = ringed || (d.kind == testdriver::DrawRecord::Kind::Box && !d.fill && d.x == 195 && d.y == 95);
   EXPECT_TRUE(ringed);
   Press(game, KEY_INPUT_SPACE);
   Press(game, KEY_INPUT_RETURN);
