@@ -1,5 +1,6 @@
 #include "system/FocusRing.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Kit.h"
@@ -11,6 +12,8 @@ namespace {
 
 constexpr size_t kUsualTargets = 64;  // no screen offers more, so a frame never allocates
 constexpr int kMissingMs = 300;
+constexpr int kSettleMs = 600;
+constexpr int kScreenW = 800, kScreenH = 600;
 
 std::uintptr_t RectId(const float x, const float y, const float w, const float h) {
   // Whole pixels: a rectangle offered again at the same place is the same target.
@@ -116,6 +119,7 @@ void FocusRing::Move(const int to) {
 void FocusRing::BeginFrame(const KeyPresses& keys, const uint8_t* keyHold, MouseState& mouse, const int nowMs) {
   targets.swap(offered);
   offered.clear();
+  acting = false;
   // A moved mouse takes over: the focus goes to what it points at, and the pointer is its own.
   const bool mouseMoved = seenMouse && (mouse.x != lastMouseX || mouse.y != lastMouseY);
   seenMouse = true;
@@ -142,6 +146,7 @@ void FocusRing::BeginFrame(const KeyPresses& keys, const uint8_t* keyHold, Mouse
   if (at < 0 && steering && hasFocus && !targets.empty() && nowMs - missingSinceMs >= kMissingMs) {
     if (!standIn) chosen = focus;
     standIn = true;
+    landedMs = nowMs;
     at = Nearest(focusX, focusY);
     Move(at);
   }
@@ -176,9 +181,16 @@ void FocusRing::BeginFrame(const KeyPresses& keys, const uint8_t* keyHold, Mouse
     mouse.y = static_cast<int>(focusY);
     return;
   }
+  // A ring that landed by itself (choices appearing under text read with Space) takes no press
+  // until the player has had a moment to see it: the pointer is nowhere meanwhile.
+  if (standIn && nowMs - landedMs < kSettleMs) {
+    mouse.x = mouse.y = -1;
+    return;
+  }
   const Target& t = targets[static_cast<size_t>(at)];
   mouse.x = static_cast<int>(t.x + t.w / 2);
   mouse.y = static_cast<int>(t.y + t.h / 2);
+  acting = true;
   if (keys.Pressed(KEY_INPUT_RETURN) || keys.Pressed(KEY_INPUT_SPACE)) mouse.released |= MOUSE_INPUT_LEFT;
 }
 
@@ -197,8 +209,10 @@ void FocusRing::Draw() const {
     return;
   const int x1 = static_cast<int>(t->x), y1 = static_cast<int>(t->y);
   const int x2 = static_cast<int>(t->x + t->w), y2 = static_cast<int>(t->y + t->h);
+  // A target at the screen's edge (the phase banner in its corner) keeps its ring on screen.
   const auto ring = [&](const int out, const unsigned int colour) {
-    DrawBox(x1 - out, y1 - out, x2 + out, y2 + out, colour, FALSE);
+    DrawBox(std::max(x1 - out, 0), std::max(y1 - out, 0), std::min(x2 + out, kScreenW), std::min(y2 + out, kScreenH),
+            colour, FALSE);
   };
   // Brighter and wider than the gold marks of chosen options, which it must not be taken for: a
   // dark line parts it from the target's own edge, three pale gold lines, and a soft halo.

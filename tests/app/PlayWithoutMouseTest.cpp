@@ -88,6 +88,10 @@ bool Steer(Game& game, const Controls& c, const float x, const float y) {
 // Steers to (x, y) and confirms there.
 void Choose(Game& game, const Controls& c, const float x, const float y) {
   ASSERT_TRUE(Steer(game, c, x, y)) << "the ring never reached " << x << ", " << y;
+  // A ring that landed there by itself is looked at a moment before it takes a press. The table
+  // may move on meanwhile (the match ends): the caller sees where things stand afterwards.
+  game.RunUntil([] { return Focus().Acting() || Focus().Focused() == nullptr; }, 60);
+  if (!Focus().Acting()) return;
   Tap(game, c.confirm);
 }
 

@@ -55,8 +55,9 @@ class ButtonsScene : public SceneBase {
  public:
   int Update() override {
     const auto [x, y] = MousePosition();
+    if (hidden) return 0;
     for (int i = 0; i < 3; ++i) {
-      const float left = 100.0f + static_cast<float>(i) * 100;
+      const float left = 100.0f + static_cast<float>(i) * 100 + (shifted ? 10.0f : 0.0f);
       OfferFocus(left, 100, 80, 40);
       if (IsConfirm() && x >= left && x < left + 80 && y >= 100 && y < 140) ++clicks[i];
     }
@@ -68,6 +69,8 @@ class ButtonsScene : public SceneBase {
   void Finish() override {}
   static inline int clicks[3] = {};
   static inline int notches = 0;
+  static inline bool hidden = false;
+  static inline bool shifted = false;
 };
 
 class FocusRingGame : public ::testing::Test {
@@ -76,6 +79,8 @@ class FocusRingGame : public ::testing::Test {
     testsupport::EnterTempDataDir();
     ButtonsScene::clicks[0] = ButtonsScene::clicks[1] = ButtonsScene::clicks[2] = 0;
     ButtonsScene::notches = 0;
+    ButtonsScene::hidden = false;
+    ButtonsScene::shifted = false;
   }
   static std::unique_ptr<SceneBase> Make(SceneId) { return std::make_unique<ButtonsScene>(); }
   void Press(testsupport::Game& game, const int key) {
@@ -136,6 +141,35 @@ TEST_F(FocusRingGame, KeysSteerAndClickAndTheMouseTakesOverWhenItMoves) {
   game.Frame();
   Press(game, KEY_INPUT_RETURN);
   EXPECT_EQ(ButtonsScene::clicks[0] + ButtonsScene::clicks[1] + ButtonsScene::clicks[2], 3);
+}
+
+TEST_F(FocusRingGame, ARingThatLandsByItselfTakesNoPressUntilItHasBeenSeen) {
+  testsupport::Game game(Make);
+  game.Frames(2);
+  Press(game, KEY_INPUT_RIGHT);
+  Press(game, KEY_INPUT_RIGHT);
+  ASSERT_EQ(focus.Focused()->x, 200);
+  // The buttons go away, as a screen's do while text is read with Space, and come back: the
+  // ring stays on its own button and takes presses at once.
+  ButtonsScene::hidden = true;
+  game.Frames(5);
+  ButtonsScene::hidden = false;
+  game.Frame();
+  Press(game, KEY_INPUT_SPACE);
+  EXPECT_EQ(ButtonsScene::clicks[1], 1);
+  // Gone for good (the buttons laid out anew): the nearest takes over after a moment, and a
+  // Space right then, meant for the text, takes nothing.
+  ButtonsScene::shifted = true;
+  game.Frames(22);
+  ASSERT_NE(focus.Focused(), nullptr);
+  EXPECT_EQ(focus.Focused()->x, 210);
+  EXPECT_FALSE(focus.Acting());
+  Press(game, KEY_INPUT_SPACE);
+  EXPECT_EQ(ButtonsScene::clicks[0] + ButtonsScene::clicks[1] + ButtonsScene::clicks[2], 1);
+  game.Frames(40);
+  EXPECT_TRUE(focus.Acting());
+  Press(game, KEY_INPUT_SPACE);
+  EXPECT_EQ(ButtonsScene::clicks[1], 2);
 }
 
 TEST_F(FocusRingGame, APadSteersConfirmsAndLetsGoWhenUnplugged) {
