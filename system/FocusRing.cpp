@@ -12,7 +12,6 @@ namespace {
 
 constexpr size_t kUsualTargets = 64;  // no screen offers more, so a frame never allocates
 constexpr int kMissingMs = 300;
-constexpr int kSettleMs = 600;
 constexpr int kScreenW = 800, kScreenH = 600;
 
 std::uintptr_t RectId(const float x, const float y, const float w, const float h) {
@@ -146,7 +145,6 @@ void FocusRing::BeginFrame(const KeyPresses& keys, const uint8_t* keyHold, Mouse
   if (at < 0 && steering && hasFocus && !targets.empty() && nowMs - missingSinceMs >= kMissingMs) {
     if (!standIn) chosen = focus;
     standIn = true;
-    landedMs = nowMs;
     at = Nearest(focusX, focusY);
     Move(at);
   }
@@ -160,8 +158,9 @@ void FocusRing::BeginFrame(const KeyPresses& keys, const uint8_t* keyHold, Mouse
       mouse.wheel += k.direction == Direction::Right ? 1 : -1;
       continue;
     }
-    // The first press after the mouse shows the ring where it is, before moving it.
-    moved = at < 0 ? (targets.empty() ? -1 : 0) : (steering ? Step(targets, at, k.direction) : at);
+    // The first press after the mouse, or after the ring landed by itself, shows it where it is
+    // and wakes it, before moving it.
+    moved = at < 0 ? (targets.empty() ? -1 : 0) : (steering && !standIn ? Step(targets, at, k.direction) : at);
   }
   if (keys.Acts(KEY_INPUT_TAB) && !targets.empty()) {
     const int n = static_cast<int>(targets.size());
@@ -182,8 +181,8 @@ void FocusRing::BeginFrame(const KeyPresses& keys, const uint8_t* keyHold, Mouse
     return;
   }
   // A ring that landed by itself (choices appearing under text read with Space) takes no press
-  // until the player has had a moment to see it: the pointer is nowhere meanwhile.
-  if (standIn && nowMs - landedMs < kSettleMs) {
+  // until an arrow key wakes it: the pointer is nowhere meanwhile.
+  if (standIn) {
     mouse.x = mouse.y = -1;
     return;
   }

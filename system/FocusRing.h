@@ -34,8 +34,8 @@ class FocusRing {
   void Draw() const;
   // Whether the keys steer the pointer now (the mouse has not moved since they did).
   bool Steering() const { return steering; }
-  // Whether Enter or Space this frame act on the focus (the keys steer, the focus is there and
-  // has settled).
+  // Whether Enter or Space this frame act on the focus (the keys steer, the focus is there, and
+  // it was put there by the player, not landed by itself).
   bool Acting() const { return acting; }
   // The focused target of the current frame; nullptr when there is none.
   const Target* Focused() const;
@@ -60,7 +60,6 @@ class FocusRing {
   int missingSinceMs = -1;       // when the focused target was last found missing; -1 while there
   bool standIn = false;          // the focus stands in for the chosen target, which went away
   std::uintptr_t chosen = 0;
-  int landedMs = 0;              // when the stand-in took the focus
   bool steering = false;
   bool acting = false;
   bool shown = false;  // the keys moved the focus at least once

@@ -71,15 +71,17 @@ bool Steer(Game& game, const Controls& c, const float x, const float y) {
       game.Frame();
       continue;
     }
-    if (t != nullptr && Focus().Steering() && Inside(*t, x, y)) return true;
+    // A ring that landed there by itself is woken by the next step, which leaves it in place.
+    if (t != nullptr && Focus().Acting() && Inside(*t, x, y)) return true;
     const float dx = t == nullptr ? 1 : x - (t->x + t->w / 2), dy = t == nullptr ? 0 : y - (t->y + t->h / 2);
     const Direction across = dx > 0 ? Direction::Right : Direction::Left;
     const Direction along = dy > 0 ? Direction::Down : Direction::Up;
     const bool wide = std::fabs(dx) >= std::fabs(dy);
     const float beforeX = t == nullptr ? -1 : t->x, beforeY = t == nullptr ? -1 : t->y;
+    const bool woken = Focus().Acting();
     Tap(game, [&](const bool down) { c.direction(wide ? across : along, down); });
     const FocusRing::Target* after = Focus().Focused();
-    if (after != nullptr && Focus().Steering() && after->x == beforeX && after->y == beforeY)
+    if (woken && after != nullptr && after->x == beforeX && after->y == beforeY)
       Tap(game, [&](const bool down) { c.direction(wide ? along : across, down); });
   }
   return false;
@@ -88,10 +90,6 @@ bool Steer(Game& game, const Controls& c, const float x, const float y) {
 // Steers to (x, y) and confirms there.
 void Choose(Game& game, const Controls& c, const float x, const float y) {
   ASSERT_TRUE(Steer(game, c, x, y)) << "the ring never reached " << x << ", " << y;
-  // A ring that landed there by itself is looked at a moment before it takes a press. The table
-  // may move on meanwhile (the match ends): the caller sees where things stand afterwards.
-  game.RunUntil([] { return Focus().Acting() || Focus().Focused() == nullptr; }, 60);
-  if (!Focus().Acting()) return;
   Tap(game, c.confirm);
 }
 

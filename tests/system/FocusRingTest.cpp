@@ -157,16 +157,19 @@ TEST_F(FocusRingGame, ARingThatLandsByItselfTakesNoPressUntilItHasBeenSeen) {
   game.Frame();
   Press(game, KEY_INPUT_SPACE);
   EXPECT_EQ(ButtonsScene::clicks[1], 1);
-  // Gone for good (the buttons laid out anew): the nearest takes over after a moment, and a
-  // Space right then, meant for the text, takes nothing.
+  // Gone for good (the buttons laid out anew): the nearest takes over after a moment, but a
+  // Space meant for the text takes nothing until an arrow wakes the ring, where it stands.
   ButtonsScene::shifted = true;
   game.Frames(22);
   ASSERT_NE(focus.Focused(), nullptr);
   EXPECT_EQ(focus.Focused()->x, 210);
   EXPECT_FALSE(focus.Acting());
   Press(game, KEY_INPUT_SPACE);
-  EXPECT_EQ(ButtonsScene::clicks[0] + ButtonsScene::clicks[1] + ButtonsScene::clicks[2], 1);
   game.Frames(40);
+  Press(game, KEY_INPUT_SPACE);
+  EXPECT_EQ(ButtonsScene::clicks[0] + ButtonsScene::clicks[1] + ButtonsScene::clicks[2], 1);
+  Press(game, KEY_INPUT_LEFT);
+  EXPECT_EQ(focus.Focused()->x, 210);
   EXPECT_TRUE(focus.Acting());
   Press(game, KEY_INPUT_SPACE);
   EXPECT_EQ(ButtonsScene::clicks[1], 2);
