@@ -40,6 +40,7 @@ constexpr DirectionKey kDirectionKeys[] = {{KEY_INPUT_UP, FocusRing::Direction::
 FocusRing::FocusRing() {
   offered.reserve(kUsualTargets);
   targets.reserve(kUsualTargets);
+  known.reserve(kUsualTargets);
 }
 
 void FocusRing::Offer(const float x, const float y, const float w, const float h, const std::uintptr_t id,
@@ -137,7 +138,11 @@ void FocusRing::BeginFrame(const KeyPresses& keys, const uint8_t* keyHold, Mouse
     standIn = false;
     at = back;
   }
-  if (at >= 0) missingSinceMs = -1;
+  if (at >= 0) {
+    missingSinceMs = -1;
+    known.clear();
+    for (const Target& t : targets) known.push_back(t.id);
+  }
   else if (missingSinceMs < 0) missingSinceMs = nowMs;
   // The focused target went (a card played, a page turned): once it has stayed away a moment,
   // the nearest one takes over. A target that only blinks out (the banner while a card slides)
@@ -145,7 +150,11 @@ void FocusRing::BeginFrame(const KeyPresses& keys, const uint8_t* keyHold, Mouse
   if (at < 0 && steering && hasFocus && !targets.empty() && nowMs - missingSinceMs >= kMissingMs) {
     if (!standIn) chosen = focus;
     standIn = true;
-    at = Nearest(focusX, focusY);
+    // Beside what it stood with, the nearest takes over; on a new screen, the first in order.
+    bool sameScreen = false;
+    for (const Target& t : targets)
+      sameScreen = sameScreen || std::find(known.begin(), known.end(), t.id) != known.end();
+    at = sameScreen ? Nearest(focusX, focusY) : 0;
     Move(at);
   }
   const bool back = keyHold[KEY_INPUT_LSHIFT] != 0 || keyHold[KEY_INPUT_RSHIFT] != 0;

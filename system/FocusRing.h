@@ -54,6 +54,7 @@ class FocusRing {
 
   std::vector<Target> offered;  // this frame's, filled while the scene runs
   std::vector<Target> targets;  // last frame's, which the keys move across
+  std::vector<std::uintptr_t> known;  // the targets beside the focus when it was last there
   std::uintptr_t focus = 0;
   bool hasFocus = false;
   float focusX = 0, focusY = 0;  // the focus's last centre, to land near when it goes away
