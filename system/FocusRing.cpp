@@ -142,8 +142,9 @@ void FocusRing::BeginFrame(const KeyPresses& keys, const uint8_t* keyHold, Mouse
     missingSinceMs = -1;
     known.clear();
     for (const Target& t : targets) known.push_back(t.id);
+  } else if (missingSinceMs < 0) {
+    missingSinceMs = nowMs;
   }
-  else if (missingSinceMs < 0) missingSinceMs = nowMs;
   // The focused target went (a card played, a page turned): once it has stayed away a moment,
   // the nearest one takes over. A target that only blinks out (the banner while a card slides)
   // keeps the focus.
