@@ -2,7 +2,9 @@
 
 #include "album/AlbumCache.h"
 #include "platform/Kit.h"
+#include "system/FocusRing.h"
 #include "system/Input.h"
+#include "system/InputEdges.h"
 
 namespace {
 
@@ -27,7 +29,14 @@ int CentredLeft(const float x, const std::string& text, const int font) {
 
 }  // namespace
 
-int Album_Screen::Buttons() {
+int Album_Screen::Buttons() const {
+  // Every slot and button is offered first: the page's return below may come before the slots
+  // are looked at.
+  for (const auto& e : entries) OfferFocus(e->pos.x, e->pos.y, e->size.x, e->size.y);
+  for (const Button& b : kButtons) OfferFocus(b.x + 1, b.y + 1, b.w - 1, b.h - 1);
+  // Page Up and Down, or a pad's shoulders, turn the pages.
+  if (IsKeyPressed(KEY_INPUT_PGUP) || IsKeyPressed(KEY_INPUT_PAD_LB)) return kAlbumPrevious;
+  if (IsKeyPressed(KEY_INPUT_PGDN) || IsKeyPressed(KEY_INPUT_PAD_RB)) return kAlbumNext;
   const auto [x, y] = MousePosition();
   for (const Button& b : kButtons)
     if (b.x < x && x < b.x + b.w && b.y < y && y < b.y + b.h) return IsConfirm() ? b.result : kAlbumBusy;

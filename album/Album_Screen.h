@@ -48,7 +48,7 @@ class Album_Screen {
  protected:
   // The button under the cursor (hit strictly inside): its result if confirmed this frame,
   // kAlbumBusy if only pointed at, kAlbumNothing when none is under the cursor.
-  static int Buttons();
+  int Buttons() const;
   // Marks the thumbnail under the cursor; the entry under it, or nullptr.
   AlbumEntry* HoverThumbnails();
   // The background, then every thumbnail at whole pixels, transparency off.

@@ -75,6 +75,7 @@ bool FrameLoop::Pass() {
   clockHeld = held;
   if (held) HoldClock();
   const int sceneResult = frames.empty() ? scene->Run(context.frame) : UpdateUnderFrames();
+  context.focus.Draw();
   notice.Draw(context.clock.nowMs);
   if (sceneResult == 1) {
     const SceneId id = scene->NextScene();
@@ -116,9 +117,10 @@ void FrameLoop::HoldClock() {
 }
 
 int FrameLoop::UpdateUnderFrames() {
-  const SystemContext& context = SystemContext::Instance();
+  SystemContext& context = SystemContext::Instance();
   // The scene draws itself as always, but sees no key, no button and no pointer.
   const int result = scene->Run(FrameInput::Still(context.clock));
+  context.focus.DropOffers();  // the keys move across the frame on top only
   // The topmost frame reads the real input afterwards; Escape is looked at by the loop after both.
   if (frames.back()->Update() == 1) {
     frames.pop_back();

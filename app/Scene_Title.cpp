@@ -10,6 +10,7 @@
 #include "app/SettingsLayout.h"
 #include "platform/Kit.h"
 #include "save/SaveData.h"
+#include "system/FocusRing.h"
 #include "system/Input.h"
 #include "system/SystemContext.h"
 
@@ -91,6 +92,7 @@ int Scene_Title::Run() {
   size_t hovered = entryPositions.size();
   for (size_t i = 0; i < entryPositions.size(); ++i) {
     const auto [x, y] = entryPositions[i];
+    OfferFocus(x, y, entrySize.first, entrySize.second);
     if (mx < x || mx > x + entrySize.first || my < y || my > y + entrySize.second) continue;
     hit = true;
     if (!hovering) {
@@ -104,6 +106,9 @@ int Scene_Title::Run() {
   }
   // The settings button sounds like an entry but leaves the title where it is: the frame loop
   // opens the settings screen over it.
+  const settingslayout::Rect& button = settingslayout::kTitleButton;
+  OfferFocus(static_cast<float>(button.x), static_cast<float>(button.y), static_cast<float>(button.w),
+             static_cast<float>(button.h));
   if (settingslayout::kTitleButton.Contains(static_cast<int>(mx), static_cast<int>(my))) {
     if (!hit && !hovering) sound.PlaySE("select", 0);
     hit = true;

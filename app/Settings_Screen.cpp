@@ -73,6 +73,23 @@ void Mark(const layout::Rect r) {
   Outline({r.x + 1, r.y + 1, r.w - 2, r.h - 2}, gold);
 }
 
+void OfferFocus(const layout::Rect r, const FocusRing::Kind kind = FocusRing::Kind::Button) {
+  ::OfferFocus(static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h), 0,
+               kind);
+}
+
+// Every control, in reading order; a volume is stepped by Left and Right on its number, since
+// a click on the track would set it to wherever the ring's centre lies.
+void OfferControls() {
+  for (const int row : {layout::kMusic, layout::kEffects}) {
+    OfferFocus(layout::VolumeNumber(row), FocusRing::Kind::Slider);
+    OfferFocus(layout::Mute(row));
+  }
+  for (int row = 0; row < layout::kRowCount; ++row)
+    for (int i = 0; i < layout::kOptionCounts[row]; ++i) OfferFocus(layout::Option(row, i));
+  OfferFocus(layout::kClose);
+}
+
 }  // namespace
 
 Settings_Screen::Settings_Screen() {
@@ -89,6 +106,7 @@ int Settings_Screen::Update() {
                                        (IsConfirm() && layout::kClose.Contains(mx, my)));
   firstFrame = false;
   if (closing) return 1;
+  OfferControls();
   Click(mx, my, (CurrentInput().mouse.released & MOUSE_INPUT_LEFT) != 0);
   if (const int notches = WheelNotches(); notches != 0)
     for (const int row : {layout::kMusic, layout::kEffects})

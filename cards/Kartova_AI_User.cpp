@@ -32,6 +32,12 @@ Kartova_AI_User::Kartova_AI_User() {
 }
 
 Kartova_Card* Kartova_AI_User::Hover(const std::vector<Kartova_Card*>& candidates) {
+  // The phase banner (the pass area) and every card the player may take, for the keys' focus.
+  OfferFocus(passArea.pos, passArea.size);
+  for (const Kartova_Card* c : candidates)
+    OfferFocus({c->pos.x - c->hitLow.x, c->pos.y - c->hitLow.y},
+               {c->size.x + c->hitLow.x + c->hitHigh.x, c->size.y + c->hitLow.y + c->hitHigh.y},
+               reinterpret_cast<std::uintptr_t>(c));
   Kartova_Card* hovered = nullptr;
   const Vec2 mouse = MousePoint();
   for (Kartova_Card* c : candidates)
@@ -97,6 +103,7 @@ int Kartova_AI_User::ChooseTarget(const std::vector<Kartova_Player*>& candidates
     LowerRaised();
     return 1;
   }
+  for (const Kartova_Player* p : candidates) OfferFocus(p->position, {300, 150});
   if (IsConfirm()) {
     const Vec2 m = MousePoint();
     // Strictly inside a panel: a click on its border selects nobody.

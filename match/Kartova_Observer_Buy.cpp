@@ -52,7 +52,12 @@ int Kartova_Observer_Buy::OfferBuys() {
   for (const auto& card : board->supply.Entries())
     for (const int kind : kinds)
       if (card->record.id == kind) candidates.push_back(card.get());
-  if (p->isHuman) ShowReach();
+  if (p->isHuman) {
+    ShowReach();
+    // The cards out of reach take the focus too: it shows what they are, and why not.
+    for (const auto& card : board->supply.Entries())
+      if (card->dimmed) OfferFocus(card->pos, card->size, reinterpret_cast<std::uintptr_t>(card.get()));
+  }
   switch (p->controller->ChooseBuy(candidates, 1, &chosen)) {
     case 0:
       if (chosen != nullptr) step = &Kartova_Observer_Buy::BuyChosen;

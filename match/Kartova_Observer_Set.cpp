@@ -89,6 +89,10 @@ int Kartova_Observer_Set::SetupScreen() {
 }
 
 int Kartova_Observer_Set::Select() {
+  for (const auto& face : faces) OfferFocus(face->picture.pos, face->picture.size);
+  for (const auto& slot : slots)
+    for (const Vec2 corner : slot->levelButtons) OfferFocus(corner, slot->buttonSize);
+  OfferFocus(doneButton.pos, doneButton.size);
   doneHover.visible = doneButton.Contains(MousePoint());
   if (IsConfirm()) {
     const Vec2 p = MousePoint();

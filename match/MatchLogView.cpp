@@ -5,6 +5,7 @@
 #include "match/CharacterName.h"
 #include "match/TablePanel.h"
 #include "platform/Kit.h"
+#include "system/FocusRing.h"
 #include "system/Input.h"
 #include "system/InputEdges.h"
 #include "system/FrameInput.h"
@@ -46,7 +47,11 @@ bool MatchLogView::Update(const Kartova_Board& board, const bool isAvailable, co
     return false;
   }
   const bool toggle = IsKeyPressed(KEY_INPUT_L);
+  const auto offer = [](const int x1, const int y1, const int x2, const int y2) {
+    OfferFocus(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2 - x1), static_cast<float>(y2 - y1));
+  };
   if (!open) {
+    if (buttonShown) offer(kButtonX1, kButtonY1, kButtonX2, kButtonY2);
     const bool clicked = buttonShown && LeftReleased() && Inside(kButtonX1, kButtonY1, kButtonX2, kButtonY2);
     if (!toggle && !clicked) return false;
     open = true;
@@ -57,12 +62,15 @@ bool MatchLogView::Update(const Kartova_Board& board, const bool isAvailable, co
     open = false;
     return true;
   }
+  offer(kArrowX1, kUpY1, kArrowX2, kUpY1 + kArrowSize);
+  offer(kArrowX1, kDownY1, kArrowX2, kDownY1 + kArrowSize);
+  offer(kCloseX1, kCloseY1, kCloseX2, kCloseY2);
   const MatchLog& log = board.log;
   // The keys that step through the lines repeat while held; the ends need one press.
   if (IsKeyRepeated(KEY_INPUT_UP)) ScrollBy(log, 1);
   if (IsKeyRepeated(KEY_INPUT_DOWN)) ScrollBy(log, -1);
-  if (IsKeyRepeated(KEY_INPUT_PGUP)) ScrollBy(log, kLinesShown - 1);
-  if (IsKeyRepeated(KEY_INPUT_PGDN)) ScrollBy(log, -(kLinesShown - 1));
+  if (IsKeyRepeated(KEY_INPUT_PGUP) || IsKeyRepeated(KEY_INPUT_PAD_LB)) ScrollBy(log, kLinesShown - 1);
+  if (IsKeyRepeated(KEY_INPUT_PGDN) || IsKeyRepeated(KEY_INPUT_PAD_RB)) ScrollBy(log, -(kLinesShown - 1));
   if (IsKeyPressed(KEY_INPUT_HOME)) ScrollBy(log, static_cast<int>(log.Entries().size()));
   if (IsKeyPressed(KEY_INPUT_END)) scroll = 0;
   if (const int notches = WheelNotches(); notches != 0) ScrollBy(log, notches * 3);

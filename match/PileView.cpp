@@ -3,6 +3,7 @@
 #include "match/CharacterName.h"
 #include "match/TablePanel.h"
 #include "platform/Kit.h"
+#include "system/FocusRing.h"
 #include "system/Input.h"
 #include "system/SystemContext.h"
 
@@ -30,6 +31,7 @@ void PileView::Update(const Kartova_Board& board, const bool available) {
     if (p->showZones) shown = p.get();
   if (shown == nullptr) return;
   for (const Pile& pile : kPiles) {
+    OfferFocus(static_cast<float>(pile.x), static_cast<float>(pile.y), kCardW, kCardH);
     if (x < pile.x || x >= pile.x + kCardW || y < pile.y || y >= pile.y + kCardH) continue;
     owner = shown;
     zone = pile.zone;

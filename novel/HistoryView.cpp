@@ -71,8 +71,8 @@ int HistoryView::LastTop() const { return std::max(0, static_cast<int>(rows.size
 
 bool HistoryView::Update() {
   int scroll = -WheelNotches() * kRowsPerNotch;
-  if (IsKeyRepeated(KEY_INPUT_PGUP)) scroll -= kVisibleRows;
-  if (IsKeyRepeated(KEY_INPUT_PGDN)) scroll += kVisibleRows;
+  if (IsKeyRepeated(KEY_INPUT_PGUP) || IsKeyRepeated(KEY_INPUT_PAD_LB)) scroll -= kVisibleRows;
+  if (IsKeyRepeated(KEY_INPUT_PGDN) || IsKeyRepeated(KEY_INPUT_PAD_RB)) scroll += kVisibleRows;
   // Turning down when the newest line is already in view goes back to the story.
   if (IsCancel() || (scroll > 0 && top == LastTop())) {
     open = false;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Kit.h"
+#include "system/FocusRing.h"
 
 LinkChoice::LinkChoice(std::string targetLabel, std::string storagePath)
     : storage(std::move(storagePath)), target(std::move(targetLabel)), colour(static_cast<int>(GetColor(232, 190, 92))) {}
@@ -41,6 +42,21 @@ bool LinkChoice::Hit(const int mx, const int my) const {
     const Bar b = BarOf(a);
     return b.left < mx && mx <= b.right && b.top < my && my <= b.bottom;
   });
+}
+
+void LinkChoice::OfferFocus() const {
+  if (areas.empty()) return;
+  // The first line only: a choice broken over two lines has its centre between them, where
+  // nothing of it is hit.
+  const TextLine* const first = areas.front().line;
+  int left = areas.front().glyph->x, right = left;
+  for (const Area& a : areas) {
+    if (a.line != first) continue;
+    left = std::min(left, a.glyph->x);
+    right = std::max(right, a.glyph->x + a.glyph->width);
+  }
+  ::OfferFocus(static_cast<float>(left + 1), static_cast<float>(first->top + 1), static_cast<float>(right - left),
+               static_cast<float>(first->maxHeight), reinterpret_cast<std::uintptr_t>(this));
 }
 
 void LinkChoice::Hover(const int nowMs) {

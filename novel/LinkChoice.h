@@ -20,6 +20,8 @@ class LinkChoice {
   // Whether the pointer (mx, my) lies on the choice's bar on any of its lines: left and top
   // edges out, right and bottom in.
   bool Hit(int mx, int my) const;
+  // Offers the choice's first line of characters to the keys' focus; nothing without areas.
+  void OfferFocus() const;
   // Marks the choice hovered at nowMs and sets the highlight for the time hovered so far.
   void Hover(int nowMs);
   // Ends a hover.

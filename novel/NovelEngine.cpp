@@ -6,7 +6,9 @@
 #include "novel/ReadMarks.h"
 #include "novel/TagTable.h"
 #include "platform/FaultReport.h"
+#include "platform/Kit.h"
 #include "system/Input.h"
+#include "system/InputEdges.h"
 #include "system/SystemContext.h"
 
 NovelEngine::NovelEngine() = default;
@@ -71,6 +73,11 @@ void NovelEngine::Update() {
   if (UpdateHistory()) return;
   if (UpdateQuickMenu()) return;
   UpdateSkip();
+  // A pad's Y hides the windows to show the picture, and brings them back.
+  if (IsKeyPressed(KEY_INPUT_PAD_Y)) {
+    HideWindows(!windowsHidden);
+    return;
+  }
   const int busy = RunHooks();
   if (rightClickEnabled && IsCancel() && RightClickAction(busy)) return;
   if (busy != 0) return;

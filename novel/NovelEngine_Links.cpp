@@ -52,6 +52,7 @@ int NovelEngine::SelectLinks() {
   const int mx = static_cast<int>(fx), my = static_cast<int>(fy);
   bool anyHovered = false;
   for (const auto& link : links) {
+    link->OfferFocus();
     if (!link->Hit(mx, my)) {
       if (link->hasArea) link->Leave();
       continue;

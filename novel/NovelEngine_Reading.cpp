@@ -70,7 +70,8 @@ void NovelEngine::UpdateSkip() {
     autoMark = NovelCache().GetImage("data/graphic/config/auto.png");
     noteFont = NovelCache().GetFont({NovelFont().face, kNoteFontSize, -1, DX_FONTTYPE_ANTIALIASING});
   }
-  if (IsKeyPressed(KEY_INPUT_S)) skipping = !skipping;
+  if (IsKeyPressed(KEY_INPUT_S) || IsKeyPressed(KEY_INPUT_PAD_LB) || IsKeyPressed(KEY_INPUT_PAD_RB))
+    skipping = !skipping;
   // A choice on offer waits for the player, skipping or not.
   if (skipping && linksSelectable)
     for (const auto& link : links)

@@ -56,6 +56,26 @@ constexpr int KEY_INPUT_PGUP = 201;
 constexpr int KEY_INPUT_END = 207;
 constexpr int KEY_INPUT_DOWN = 208;
 constexpr int KEY_INPUT_PGDN = 209;
+constexpr int KEY_INPUT_TAB = 15;
+constexpr int KEY_INPUT_LSHIFT = 42;
+constexpr int KEY_INPUT_RSHIFT = 54;
+constexpr int KEY_INPUT_SPACE = 57;
+constexpr int KEY_INPUT_LEFT = 203;
+constexpr int KEY_INPUT_RIGHT = 205;
+
+// A game controller's buttons, in the same key array past the keyboard's codes: held while the
+// button is. The D-pad and the left stick press the arrow keys instead, and a trigger pulled past
+// half way holds its code like a button.
+constexpr int KEY_INPUT_PAD_A = 240;
+constexpr int KEY_INPUT_PAD_B = 241;
+constexpr int KEY_INPUT_PAD_X = 242;
+constexpr int KEY_INPUT_PAD_Y = 243;
+constexpr int KEY_INPUT_PAD_BACK = 244;
+constexpr int KEY_INPUT_PAD_START = 245;
+constexpr int KEY_INPUT_PAD_LB = 246;
+constexpr int KEY_INPUT_PAD_RB = 247;
+constexpr int KEY_INPUT_PAD_LT = 248;
+constexpr int KEY_INPUT_PAD_RT = 249;
 
 // ---- window and screen -------------------------------------------------------------------
 // Window (TRUE) or full screen (FALSE): how the window opens, or, once it is open, a switch made

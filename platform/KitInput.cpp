@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Kit.h"
+#include "platform/KitGamepad.h"
 #include "platform/KitState.h"
 
 namespace {
@@ -183,6 +184,7 @@ void ForgetHeldInput() {
   std::memset(s.keys, 0, sizeof s.keys);
   s.mouseButtons = 0;
   s.waitingInput.clear();
+  ForgetGamepads();
 }
 
 void HandleInputEvent(const SDL_Event& event) {
@@ -214,6 +216,7 @@ void HandleInputEvent(const SDL_Event& event) {
         s.focused = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
       break;
     default:
+      HandleGamepadEvent(event);
       break;
   }
 }

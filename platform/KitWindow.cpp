@@ -11,6 +11,7 @@
 #include "platform/Kit.h"
 #include "platform/KitBackend.h"
 #include "platform/KitData.h"
+#include "platform/KitGamepad.h"
 #include "platform/KitInput.h"
 #include "platform/KitState.h"
 
@@ -203,6 +204,7 @@ int DxLib_Init() {
   kit::InitPictures();
   kit::InitFonts();
   s.audioOpen = backend::OpensDevices() && kit::InitSound();
+  if (backend::OpensDevices()) kit::StartGamepads();
   s.initialised = true;
   s.quitRequested = false;
   s.lastFlipTicks = SDL_GetPerformanceCounter();
@@ -214,6 +216,7 @@ int DxLib_End() {
   kit::State& s = kit::Get();
   if (!s.initialised) return -1;
   // Handles still held go with the kit, in the reverse order of their making.
+  kit::StopGamepads();
   kit::ShutdownSound();
   kit::ShutdownFonts();
   kit::ShutdownPictures();

@@ -4,6 +4,7 @@
 
 #include "platform/Kit.h"
 #include "platform/KitData.h"
+#include "platform/KitGamepad.h"
 #include "platform/KitHeadless.h"
 #include "platform/KitState.h"
 
@@ -23,6 +24,7 @@ void Reset() {
   if (kit::Get().initialised) DxLib_End();
   kit::CloseDataArchive();  // a file may have been read without the kit started
   kit::Get() = kit::State();
+  kit::ForgetGamepads();
   kit::headless::Get() = kit::headless::Driver();
 }
 
@@ -37,6 +39,30 @@ void SetKey(const int code, const bool down) { kit::QueueInput({kit::InputChange
 void ReleaseAllKeys() {
   for (int code = 1; code < 256; ++code) kit::QueueInput({kit::InputChange::Kind::Key, code, false});
 }
+
+namespace {
+
+void Queue(const kit::InputChange& change) { kit::QueueInput(change); }
+
+constexpr SDL_GameControllerButton kPadButtons[] = {
+    SDL_CONTROLLER_BUTTON_A,         SDL_CONTROLLER_BUTTON_B,          SDL_CONTROLLER_BUTTON_X,
+    SDL_CONTROLLER_BUTTON_Y,         SDL_CONTROLLER_BUTTON_BACK,       SDL_CONTROLLER_BUTTON_START,
+    SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, SDL_CONTROLLER_BUTTON_DPAD_UP,
+    SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT,  SDL_CONTROLLER_BUTTON_DPAD_RIGHT};
+constexpr SDL_GameControllerAxis kPadAxes[] = {SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY,
+                                               SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_CONTROLLER_AXIS_TRIGGERRIGHT};
+
+}  // namespace
+
+void SetPadButton(const int pad, const PadButton button, const bool down) {
+  kit::PadButton(pad, kPadButtons[static_cast<int>(button)], down, Queue);
+}
+
+void SetPadAxis(const int pad, const PadAxis axis, const int value) {
+  kit::PadAxis(pad, kPadAxes[static_cast<int>(axis)], value, Queue);
+}
+
+void UnplugPad(const int pad) { kit::PadRemoved(pad, Queue); }
 
 void SetMouse(const int x, const int y) {
   kit::State& s = kit::Get();

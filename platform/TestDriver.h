@@ -48,6 +48,16 @@ void SetMouse(int x, int y);
 void SetMouseButtons(int mask);
 // Turns the mouse wheel by notches, positive away from the player (up).
 void TurnWheel(int notches);
+// A virtual game controller, read as a plugged-in pad is: its buttons and axes reach the game
+// from the next frame on. Controllers are told apart by a number of the caller's choosing.
+enum class PadButton { A, B, X, Y, Back, Start, LeftShoulder, RightShoulder, Up, Down, Left, Right };
+enum class PadAxis { LeftX, LeftY, LeftTrigger, RightTrigger };
+// Presses or releases a button of controller pad.
+void SetPadButton(int pad, PadButton button, bool down);
+// Moves an axis of controller pad (-32768..32767; the triggers 0..32767).
+void SetPadAxis(int pad, PadAxis axis, int value);
+// Pulls controller pad out, as a hot unplug: whatever it held is let go.
+void UnplugPad(int pad);
 // Reseeds GetRand.
 void SeedRand(uint32_t seed);
 // Asynchronous file opens report "still loading" until this many more ScreenFlips have passed.

@@ -2,6 +2,8 @@
 # Installs the Debian packages the game, its tools and its tests need; does nothing when all
 # are there. Run as root on Debian 12.
 set -euo pipefail
+# Gamepad mappings come with libsdl2-2.0-0 (SDL's built-in database; Debian 12 packages no other),
+# and from SDL_GAMECONTROLLERCONFIG or ~/.config/velmora/gamecontrollerdb.txt when a pad is missing.
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libfontconfig-dev libphysfs-dev fonts-ipafont-gothic

@@ -5,7 +5,7 @@
 
 bool IsConfirm() {
   const FrameInput& in = CurrentInput();
-  return (in.mouse.released & MOUSE_INPUT_LEFT) != 0 || in.acts[KEY_INPUT_RETURN];
+  return (in.mouse.released & MOUSE_INPUT_LEFT) != 0 || in.acts[KEY_INPUT_RETURN] || in.acts[KEY_INPUT_SPACE];
 }
 
 bool IsCancel() {

@@ -4,11 +4,12 @@
 
 #include <utility>
 
-// Left button released, or Enter pressed or repeating while held, this frame.
+// Left button released, or Enter or Space (or a pad's A) pressed or repeating while held, this
+// frame.
 bool IsConfirm();
-// Right button released, or BackSpace pressed or repeating while held, this frame.
+// Right button released, or BackSpace (or a pad's B) pressed or repeating while held, this frame.
 bool IsCancel();
-// Either Ctrl held this frame.
+// Either Ctrl (or a pad's trigger) held this frame.
 bool IsSkip();
 // The cursor as floats, for hit tests against float rectangles.
 std::pair<float, float> MousePosition();

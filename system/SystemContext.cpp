@@ -1,6 +1,7 @@
 #include "system/SystemContext.h"
 
 #include "platform/Kit.h"
+#include "system/PadKeys.h"
 
 namespace {
 
@@ -35,11 +36,14 @@ SystemContext& SystemContext::Instance() {
 int SystemContext::Update() {
   char down[256];
   GetHitKeyStateAll(down);
+  FoldPadKeys(down);
   for (int code = 0; code < 256; ++code)
     keyHold[code] = down[code] != 0 ? static_cast<uint8_t>(keyHold[code] + 1) : 0;
   if (UpdateMouse() != 0) return -1;
   clock.nowMs = GetNowCount() - clock.pausedMs;
   keyPresses.Update(down, clock.nowMs);
+  focus.BeginFrame(keyPresses, keyHold, mouse, clock.nowMs);
+  // The frame's value is taken after the focus has placed the pointer on its target.
   frame = FrameInput::Of(keyHold, keyPresses, mouse, clock);
   // Focus changes rarely: the players set their volumes anew only on the frame it does.
   const bool background = GetWindowActiveFlag() == FALSE;

@@ -14,6 +14,7 @@
 #include "novel/ReadLog.h"
 #include "novel/ScriptStore.h"
 #include "sound/SoundBank.h"
+#include "system/FocusRing.h"
 #include "system/FrameClock.h"
 #include "system/FrameInput.h"
 #include "system/KeyPresses.h"
@@ -44,6 +45,8 @@ class SystemContext {
   // Ctrl is read through keyHold, since holding it is what hurries.
   KeyPresses keyPresses;
   MouseState mouse;
+  // The keyboard's and pad's focus, which screens offer their clickable places to.
+  FocusRing focus;
   FrameClock clock;
   // All of the above as the frame's value, made by Update: what the frame loop gives the scene
   // and what the input questions read outside any update.
