@@ -16,7 +16,8 @@ namespace {
 
 constexpr const char* kRivalsLine = "rivals";
 
-// The rivals line: the seats after the human's, each "character level"; false when damaged.
+// The rivals line: the seats after the human's, each "character level" (none in a practice
+// match); false when damaged or missing.
 bool ReadRivals(const std::string& text, std::vector<std::pair<int, int>>& rivals) {
   std::istringstream lines(text);
   std::string line;
@@ -30,7 +31,8 @@ bool ReadRivals(const std::string& text, std::vector<std::pair<int, int>>& rival
       if (character < 1 || character > MatchRecord::kRivals || level < 0 || level >= MatchRecord::kLevels) return false;
       rivals.emplace_back(character, level);
     }
-    return words.eof() && !rivals.empty();
+    // A practice match has no rivals: the line is bare.
+    return words.eof();
   }
   return false;
 }

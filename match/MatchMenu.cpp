@@ -4,9 +4,15 @@
 
 #include "match/TablePanel.h"
 #include "platform/Kit.h"
+#include "system/FocusRing.h"
 #include "system/Input.h"
 
 namespace {
+
+// Offers a button's rectangle to the keys' focus.
+void Offer(const int x1, const int y1, const int x2, const int y2) {
+  OfferFocus(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2 - x1), static_cast<float>(y2 - y1));
+}
 
 bool Inside(const int x1, const int y1, const int x2, const int y2) {
   const auto [x, y] = MousePosition();
@@ -36,6 +42,12 @@ bool MatchMenu::Update(const bool isAvailable, Outcome& outcome) {
   if (!available) {
     page = Page::kClosed;
     return false;
+  }
+  if (page == Page::kClosed) {
+    Offer(kButtonX1, kButtonY1, kButtonX2, kButtonY2);
+  } else {
+    Offer(kFirstX1, kFirstY1, kFirstX2, kFirstY2);
+    Offer(kSecondX1, kSecondY1, kSecondX2, kSecondY2);
   }
   const bool confirm = IsConfirm();
   if (page == Page::kClosed) {

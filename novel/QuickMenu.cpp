@@ -3,6 +3,7 @@
 #include "novel/NovelCache.h"
 #include "novel/QuickMenuLayout.h"
 #include "platform/Kit.h"
+#include "system/FocusRing.h"
 #include "system/Input.h"
 
 namespace {
@@ -45,6 +46,12 @@ bool QuickMenu::Pointed(const MessageWindow* const window) { return ButtonUnder(
 
 QuickMenu::Action QuickMenu::Update(const MessageWindow* const window) {
   if (picture == 0) picture = NovelCache().GetImage("data/graphic/config/quick.png");
+  if (window != nullptr && window->visible) {
+    const Place strip = StripOf(*window);
+    for (int b = 0; b < quickmenu::kButtonCount; ++b)
+      OfferFocus(static_cast<float>(strip.x + quickmenu::ButtonX(b)), static_cast<float>(strip.y), quickmenu::kButtonWidth,
+                 quickmenu::kButtonHeight);
+  }
   if (!IsConfirm()) return Action::kNone;
   const int b = ButtonUnder(window);
   return b == quickmenu::kButtonCount ? Action::kNone : kActions[b];

@@ -164,6 +164,36 @@ TEST(KeptMatch, ClosingTheWindowKeepsItButNotBeforeTheDeal) {
   EXPECT_TRUE(Exists(KeptMatch::DefaultPath()));
 }
 
+// A practice match, begun with no rival chosen, is kept and taken up like any other.
+TEST(KeptMatch, APracticeMatchWithNoRivalIsContinuedToo) {
+  testsupport::EnterRealData();
+  MatchModel kept;
+  {
+    Game game;
+    testdriver::SetMouse(10, 10);
+    game.Frames(25);
+    Click(game, 600, 370);  // "ゲーム"
+    game.Frames(5);
+    Click(game, 100, 540);  // the finishing button, nobody chosen
+    game.Frames(2);
+    ASSERT_TRUE(PlayUntil(game, [&] { return PhaseIs<Kartova_Observer_Buy>(game) != nullptr; }));
+    kept = CardGame(game)->Board()->model;
+    ASSERT_EQ(kept.SeatCount(), 1);
+    testdriver::RequestQuit();
+    EXPECT_FALSE(game.Frame());
+    game.Shutdown();
+  }
+  ProcessReset::Run();
+  Game game;
+  testdriver::SetMouse(10, 10);
+  game.Frames(25);
+  Click(game, kContinueX, kContinueY);  // 「対戦のつづき」
+  game.Frames(5);
+  ASSERT_NE(CardGame(game), nullptr);
+  EXPECT_FALSE(Exists(KeptMatch::SetAsidePath(KeptMatch::DefaultPath())));
+  EXPECT_EQ(CardGame(game)->Board()->model.SeatCount(), 1);
+}
+
 TEST(KeptMatch, ADamagedOneIsSetAsideAndTheTitleOffersNothing) {
   testsupport::EnterRealData();
   const std::string path = KeptMatch::DefaultPath();
