@@ -9,17 +9,6 @@ namespace {
 // The level whose lists the look-ahead plays with and takes the other rivals to play with.
 constexpr int kListsLevel = 2;
 
-// How it takes the human to play: the plan a player who knows deck-builders tries first, the
-// dearest of crown, gold and silver it can afford, and the crown that wins.
-AiProfile HumanAsSeen() {
-  AiProfile plan;
-  plan.buyList.insert(plan.buyList.end(), 5, 5);
-  plan.buyList.insert(plan.buyList.end(), 12, 2);
-  plan.buyList.insert(plan.buyList.end(), 16, 1);
-  plan.finish = true;
-  return plan;
-}
-
 }  // namespace
 
 Kartova_AI_Lookahead::Kartova_AI_Lookahead(const int characterId, const uint32_t seed)
@@ -38,7 +27,7 @@ void Kartova_AI_Lookahead::Meet(const std::vector<std::pair<int, int>>& seats) {
   seatProfiles.clear();
   for (const auto& [characterId, level] : seats) {
     if (characterId == 0) {
-      seatProfiles.push_back(HumanAsSeen());
+      seatProfiles.push_back(MoneyFirst());
       continue;
     }
     const AiProfile* p = SystemContext::Instance().ai.Find(characterId * 100 + std::min(level, kListsLevel));

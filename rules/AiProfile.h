@@ -14,3 +14,15 @@ struct AiProfile {
   int raceFrom = -1;          // once anyone has this many points, victory cards come first; -1 never
   int cardsPerTerminal = 0;   // a reader's deck holds one terminal action per this many cards; 0 its default
 };
+
+// The plan a player who knows deck-builders tries first: the dearest of crown (card 5), gold (2)
+// and silver (1) it can afford, and the crown that wins; the list holds more of each than a
+// match buys. The look-ahead takes the player to play it, and the counter-search starts from it.
+inline AiProfile MoneyFirst() {
+  AiProfile plan;
+  plan.buyList.insert(plan.buyList.end(), 5, 5);
+  plan.buyList.insert(plan.buyList.end(), 12, 2);
+  plan.buyList.insert(plan.buyList.end(), 16, 1);
+  plan.finish = true;
+  return plan;
+}

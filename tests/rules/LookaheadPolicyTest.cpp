@@ -10,7 +10,8 @@ namespace {
 
 using rulestest::Seated;
 
-AiProfile MoneyFirst() {
+// Money first with short lists.
+AiProfile ShortMoneyFirst() {
   AiProfile p;
   p.buyList = {5, 5, 5, 5, 2, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1};
   p.finish = true;
@@ -26,8 +27,8 @@ TEST(LookaheadPolicy, TakesTheWinInReachAndIsDeterministicForItsSeed) {
                                {.deck = {0, 0, 0, 0, 0}, .hand = {2, 2, 2}, .points = 28}},
                               Ask::kBuy);
   const MatchModel before = m;
-  LookaheadPolicy a(0, {silverOnly, MoneyFirst()}, 11);
-  LookaheadPolicy b(0, {silverOnly, MoneyFirst()}, 11);
+  LookaheadPolicy a(0, {silverOnly, ShortMoneyFirst()}, 11);
+  LookaheadPolicy b(0, {silverOnly, ShortMoneyFirst()}, 11);
   std::vector<int> options;
   m.BuyOptions(options);
   const int k = a.Choose(m);

@@ -48,20 +48,6 @@ bool Deliver(SimReport& report, const SimOptions& options, const int index, cons
   return true;
 }
 
-// Plays every match on the match model, in --jobs threads: matches job, job + jobs, ... each.
-// Nothing is shared but the read-only tables, and each match depends only on its seed, so the
-// matches are reported in order and the output is the same for any number of jobs.
-// The plan a player who knows deck-builders tries first: the dearest of crown, gold and silver
-// it can afford, and the crown that wins.
-AiProfile MoneyFirst() {
-  AiProfile plan;
-  plan.buyList.insert(plan.buyList.end(), 5, 5);
-  plan.buyList.insert(plan.buyList.end(), 12, 2);
-  plan.buyList.insert(plan.buyList.end(), 16, 1);
-  plan.finish = true;
-  return plan;
-}
-
 int Search(const SimOptions& options, const CardSet& cards, const std::vector<AiProfile>& field, const AiProfile& start) {
   SearchOptions search;
   search.steps = options.steps;
