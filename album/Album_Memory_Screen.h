@@ -13,6 +13,7 @@ class Album_Memory_Screen : public Album_Screen {
   Album_Memory_Screen(int page, std::string scriptPath);
   int Update() override;
   void Draw() override;
+  std::unique_ptr<PushedFrame> TakeFrameToPush() override { return engine.TakeHistoryFrame(); }
 
   NovelEngine engine;
   bool replaying = false;

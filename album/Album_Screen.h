@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "album/AlbumEntry.h"
+#include "app/PushedFrame.h"
 
 // What a page's Update tells the album.
 enum AlbumResult : int {
@@ -24,6 +25,8 @@ class Album_Screen {
   // One frame of input; an AlbumResult.
   virtual int Update() = 0;
   virtual void Draw() = 0;
+  // A frame the page asks to have pushed over the album (a replay's history page); else nullptr.
+  virtual std::unique_ptr<PushedFrame> TakeFrameToPush() { return nullptr; }
   int Page() const { return page; }
   int IsReplay() const { return replay ? 1 : 0; }
 

@@ -10,6 +10,10 @@ class Scene_Album : public SceneBase {
   int Update() override { return (this->*step)(); }
   SceneId NextScene() const override { return SceneId::Title; }
   void Finish() override {}
+  // The history page of a replay being played.
+  std::unique_ptr<PushedFrame> TakeFrameToPush() override {
+    return book.Current() != nullptr ? book.Current()->TakeFrameToPush() : nullptr;
+  }
 
   AlbumBook book;
 

@@ -1,6 +1,7 @@
 #include "app/FrameLoop.h"
 
 #include <ctime>
+#include <memory>
 #include <string>
 
 #include "app/SceneId.h"
@@ -75,6 +76,11 @@ bool FrameLoop::Pass() {
   clockHeld = held;
   if (held) HoldClock();
   const int sceneResult = frames.empty() ? scene->Run(context.frame) : UpdateUnderFrames();
+  // A frame the scene opened this frame is drawn at once; it reads input from the next frame on.
+  if (std::unique_ptr<PushedFrame> asked = scene->TakeFrameToPush()) {
+    asked->DrawAlone();
+    frames.push_back(std::move(asked));
+  }
   context.focus.Draw();
   notice.Draw(context.clock.nowMs);
   if (sceneResult == 1) {
@@ -82,6 +88,8 @@ bool FrameLoop::Pass() {
     // The next scene is made while the old one still exists (its music may still be playing);
     // only then does the old one finish and go.
     std::unique_ptr<SceneBase> next = IsBuiltScene(id) ? factory(id) : nullptr;
+    // What the old scene pushed points into it.
+    std::erase_if(frames, [](const std::unique_ptr<PushedFrame>& frame) { return frame->OfScene(); });
     scene->Finish();
     scene = std::move(next);
   }
@@ -90,9 +98,8 @@ bool FrameLoop::Pass() {
 
 bool FrameLoop::CloseTopmost() {
   if (!frames.empty()) {
-    frames.pop_back();
-    settingsOpen = false;
-    SaveSettingsIfChanged();
+    frames.back()->Dismissed();
+    PopTopmost();
     return true;
   }
   return scene != nullptr && scene->ClosePanel();
@@ -102,9 +109,9 @@ void FrameLoop::OpenSettingsWhenAsked() {
   SystemContext& context = SystemContext::Instance();
   const bool asked = context.settingsRequested || IsKeyPressed(KEY_INPUT_F1) || IsMiddleReleased();
   context.settingsRequested = false;
-  if (settingsOpen || !asked) return;
+  if (settingsFrame != nullptr || !asked) return;
   frames.push_back(std::make_unique<Settings_Screen>());
-  settingsOpen = true;
+  settingsFrame = frames.back().get();
 }
 
 void FrameLoop::HoldClock() {
@@ -122,12 +129,16 @@ int FrameLoop::UpdateUnderFrames() {
   const int result = scene->Run(FrameInput::Still(context.clock));
   context.focus.DropOffers();  // the keys move across the frame on top only
   // The topmost frame reads the real input afterwards; Escape is looked at by the loop after both.
-  if (frames.back()->Update() == 1) {
-    frames.pop_back();
-    settingsOpen = false;
-    SaveSettingsIfChanged();
-  }
+  if (frames.back()->Update() == 1) PopTopmost();
   return result;
+}
+
+void FrameLoop::PopTopmost() {
+  const bool wasSettings = frames.back().get() == settingsFrame;
+  frames.pop_back();
+  if (!wasSettings) return;
+  settingsFrame = nullptr;
+  SaveSettingsIfChanged();
 }
 
 void FrameLoop::SaveSettingsIfChanged() {

@@ -36,8 +36,10 @@ class FrameLoop {
   // Keeps the frame clock at pausedAtMs for this frame.
   void HoldClock();
   void SaveSettingsIfChanged();
-  // Closes the settings screen, or else the scene's topmost panel; false when nothing was open.
+  // Closes the topmost pushed frame, or else the scene's topmost panel; false when nothing was open.
   bool CloseTopmost();
+  // Takes the topmost frame away; the settings are written when it was the settings screen.
+  void PopTopmost();
 
   SceneFactory factory;
   std::unique_ptr<SceneBase> scene;
@@ -49,9 +51,9 @@ class FrameLoop {
   PlayerNotice notice;
   // Frames pushed over the scene, topmost last.
   std::vector<std::unique_ptr<PushedFrame>> frames;
-  bool settingsOpen = false;  // the settings screen is among the frames
-  int pausedAtMs = 0;         // the frame clock when it began to stand still
-  bool clockHeld = false;     // it stood still on the last frame
+  const PushedFrame* settingsFrame = nullptr;  // the settings screen, when among the frames
+  int pausedAtMs = 0;                          // the frame clock when it began to stand still
+  bool clockHeld = false;                      // it stood still on the last frame
 };
 
 // Runs the game as the command line asks, from start-up to shutdown, making its scenes with

@@ -7,4 +7,10 @@ class PushedFrame {
   virtual ~PushedFrame() = default;
   // One frame with the frame's real input, drawn over the scene; 1 on the frame it closes.
   virtual int Update() = 0;
+  // Drawn without reading input: on the frame a scene asked for it, whose input opened it.
+  virtual void DrawAlone() const {}
+  // Taken away by Escape before it closed itself.
+  virtual void Dismissed() {}
+  // Pushed by the scene under it and pointing into it: it goes before that scene does.
+  virtual bool OfScene() const { return false; }
 };

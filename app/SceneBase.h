@@ -3,6 +3,9 @@
 // switched the same way.
 #pragma once
 
+#include <memory>
+
+#include "app/PushedFrame.h"
 #include "app/SceneId.h"
 #include "system/FrameInput.h"
 
@@ -17,6 +20,9 @@ class FrameDriven {
   virtual Id NextScene() const = 0;
   // Releases what it loaded for itself; called once, after NextScene, before deletion.
   virtual void Finish() = 0;
+  // A frame it asks to have pushed over the scene (the story's history, the match log), handed
+  // over once, after the Update that opened it; nullptr when none.
+  virtual std::unique_ptr<PushedFrame> TakeFrameToPush() { return nullptr; }
 };
 
 // A scene of the frame loop, which may also hold panels of its own over itself and something
@@ -29,8 +35,8 @@ class SceneBase : public FrameDriven<SceneId> {
     const InputScope scope(input);
     return Update();
   }
-  // Whether the scene shows a panel of its own over itself (the story's history, the match log):
-  // its clock then stands still, as under a pushed frame, while the panel reads the input.
+  // Whether the scene shows a panel of its own over itself (the match menu): its clock then
+  // stands still, as under a pushed frame, while the panel reads the input.
   virtual bool PanelOpen() const { return false; }
   // Closes the topmost panel the scene shows over itself (Escape); false when none is open.
   virtual bool ClosePanel() { return false; }

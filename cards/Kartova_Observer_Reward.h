@@ -20,6 +20,8 @@ class Kartova_Observer_Reward : public PhaseBase {
   // Takes the script off the board's overlays if it is still there.
   ~Kartova_Observer_Reward() override;
   int Update() override { return (this->*step)(); }
+  // The story's history page.
+  std::unique_ptr<PushedFrame> TakeFrameToPush() override { return engine.TakeHistoryFrame(); }
   // Start for a rematch, Set for a new selection, otherwise None: the card game ends.
   PhaseId NextScene() const override { return next; }
   void Finish() override {

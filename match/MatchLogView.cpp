@@ -81,6 +81,13 @@ bool MatchLogView::Update(const Kartova_Board& board, const bool isAvailable, co
   return true;
 }
 
+bool MatchLogView::UpdateOpen(const Kartova_Board& board) {
+  // The table's availability stands as it was when the view opened: the match waits under it.
+  Update(board, available, buttonShown);
+  DrawOpen(board);
+  return open;
+}
+
 void MatchLogView::DrawOnTable(const Kartova_Board& board) const {
   if (!available || open || !buttonShown) return;
   using namespace table_panel;

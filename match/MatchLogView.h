@@ -12,6 +12,9 @@ class MatchLogView {
   // only the key). True when the view took this frame's input: it is open, or it was just
   // opened; the phase underneath must then not run this frame.
   bool Update(const Kartova_Board& board, bool available, bool withButton);
+  // One frame of the open view as a frame of its own: its input, then the view; false on the
+  // frame it closes.
+  bool UpdateOpen(const Kartova_Board& board);
   // The button and, during a rival's turn, the ticker; drawn after the board.
   void DrawOnTable(const Kartova_Board& board) const;
   // The open view, drawn over everything.

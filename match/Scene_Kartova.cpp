@@ -6,6 +6,7 @@
 
 #include "match/KeptMatch.h"
 #include "match/Kartova_Observer_Resume.h"
+#include "match/MatchLogFrame.h"
 #include "match/MatchRecord.h"
 #include "match/PhaseFactory.h"
 #include "match/RivalPace.h"
@@ -47,7 +48,11 @@ int Scene_Kartova::Update() {
     KeptMatch::Remove(KeptMatch::DefaultPath());
     givenUp = true;
   }
-  if (!menuTook && !logView.Update(*board, inPlay, phaseId != PhaseId::Win) && phase->Update() == 1) {
+  // The open log reads its input as a frame of its own, over the waiting match.
+  const bool logWasOpen = logView.IsOpen();
+  const bool logTook = logWasOpen || (!menuTook && logView.Update(*board, inPlay, phaseId != PhaseId::Win));
+  if (!logWasOpen && logView.IsOpen()) logOpened = true;
+  if (!menuTook && !logTook && phase->Update() == 1) {
     const PhaseId id = phase->NextScene();
     std::unique_ptr<PhaseBase> next = IsBuiltPhase(id) ? CreatePhase(id, board) : nullptr;
     phase->Finish();
@@ -64,7 +69,6 @@ int Scene_Kartova::Update() {
   logView.DrawOnTable(*board);
   piles.Draw();
   menu.Draw();
-  logView.DrawOpen(*board);
   return 0;
 }
 
@@ -80,11 +84,11 @@ void Scene_Kartova::NoteTurnStart() {
   turnNoted = true;
 }
 
-bool Scene_Kartova::ClosePanel() {
-  if (menu.Close()) return true;
-  if (!logView.IsOpen()) return false;
-  logView.Close();
-  return true;
+std::unique_ptr<PushedFrame> Scene_Kartova::TakeFrameToPush() {
+  const bool opened = logOpened && logView.IsOpen();
+  logOpened = false;
+  if (opened) return std::make_unique<MatchLogFrame>(logView, *board);
+  return phase != nullptr ? phase->TakeFrameToPush() : nullptr;
 }
 
 void Scene_Kartova::KeepForLater() {

@@ -23,9 +23,11 @@ class Scene_Kartova : public SceneBase {
   int Update() override;
   SceneId NextScene() const override { return SceneId::Title; }
   void Finish() override {}
-  // The match menu and the log (the menu first).
-  bool PanelOpen() const override { return menu.IsOpen() || logView.IsOpen(); }
-  bool ClosePanel() override;
+  // The match menu.
+  bool PanelOpen() const override { return menu.IsOpen(); }
+  bool ClosePanel() override { return menu.Close(); }
+  // The log, or the reward story's history page.
+  std::unique_ptr<PushedFrame> TakeFrameToPush() override;
   // A match in play is kept as its current turn began, to be taken up at the next start.
   void KeepForLater() override;
 
@@ -49,6 +51,7 @@ class Scene_Kartova : public SceneBase {
   PileView piles;
   MatchMenu menu;
   MatchModel turnStart;
+  bool logOpened = false;  // the log opened, not yet handed to the loop as a frame
   bool turnNoted = false;  // turnStart holds a turn of the match in play
   bool resumed = false;    // the match in play is the one that was kept
   bool givenUp = false;

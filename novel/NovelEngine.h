@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/PushedFrame.h"
 #include "novel/CommandResult.h"
 #include "novel/History.h"
 #include "novel/HistoryView.h"
@@ -79,6 +80,12 @@ class NovelEngine {
   const HistoryView& HistoryPage() const { return historyView; }
   // Closes the history page when it is open; false when it was not.
   bool CloseHistory();
+  // The history page as a frame to push, when it opened since last asked; else nullptr.
+  std::unique_ptr<PushedFrame> TakeHistoryFrame();
+  // The open history page's frame: its input, then the page; false on the frame it closes.
+  bool RunHistoryPage();
+  // The history page as it stands.
+  void DrawHistoryPage() const { historyView.Draw(); }
   // True while the engine skips through text (the S key toggles it).
   bool Skipping() const { return skipping; }
 
@@ -134,8 +141,8 @@ class NovelEngine {
   void DeleteLinks();
 
   // ---- history, skip and read text (NovelEngine_Reading.cpp) ----
-  // The history page's frame: opens it on the wheel turned up or PageUp, or runs it while open;
-  // true when the page took the frame's input.
+  // Opens the history page on the wheel turned up or PageUp; while it is open the story waits
+  // (the page is a frame pushed over the scene). True when the page took the frame.
   bool UpdateHistory();
   // The quick menu's frame; true when a button took the frame's click.
   bool UpdateQuickMenu();
@@ -183,6 +190,7 @@ class NovelEngine {
   SoundPlayer sound;
   History history;
   HistoryView historyView;
+  bool historyOpened = false;  // opened, not yet asked for by the scene
   bool skipping = false;
   // The store's path of the script the commands come from, for the read marks.
   std::string commandsPath;

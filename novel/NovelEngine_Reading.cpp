@@ -1,4 +1,5 @@
 // The engine's message history, skipping and the marks of read text.
+#include "novel/HistoryFrame.h"
 #include "novel/NovelCache.h"
 #include "novel/NovelEngine.h"
 #include "novel/NovelFont.h"
@@ -21,13 +22,24 @@ constexpr int kNoteFontSize = 15;
 }  // namespace
 
 bool NovelEngine::UpdateHistory() {
-  if (historyView.IsOpen()) {
-    historyView.Update();
-    return true;
-  }
+  // The open page reads its input as a frame of its own; the story waits under it.
+  if (historyView.IsOpen()) return true;
   if (WheelNotches() <= 0 && !IsKeyPressed(KEY_INPUT_PGUP)) return false;
   historyView.Open(history);
+  historyOpened = true;
   skipping = false;
+  return true;
+}
+
+std::unique_ptr<PushedFrame> NovelEngine::TakeHistoryFrame() {
+  const bool opened = historyOpened && historyView.IsOpen();
+  historyOpened = false;
+  return opened ? std::make_unique<HistoryFrame>(*this) : nullptr;
+}
+
+bool NovelEngine::RunHistoryPage() {
+  if (!historyView.IsOpen() || !historyView.Update()) return false;
+  historyView.Draw();
   return true;
 }
 
@@ -49,6 +61,7 @@ bool NovelEngine::UpdateQuickMenu() {
       return false;
     case QuickMenu::Action::kHistory:
       historyView.Open(history);
+      historyOpened = true;
       skipping = false;
       break;
     case QuickMenu::Action::kSkip:
@@ -103,5 +116,4 @@ void NovelEngine::DrawReading() const {
     SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
     DrawFormatStringToHandle(kNoteX1 + 10, kNoteY1 + 5, GetColor(255, 230, 160), noteFont, "%s", "未読の文章はスキップしません");
   }
-  historyView.Draw();
 }

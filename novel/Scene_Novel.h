@@ -19,8 +19,7 @@ class Scene_Novel : public SceneBase {
   SceneId NextScene() const override { return SceneId::Title; }
   void Finish() override {}
   // The history page.
-  bool PanelOpen() const override { return engine.HistoryPage().IsOpen(); }
-  bool ClosePanel() override { return engine.CloseHistory(); }
+  std::unique_ptr<PushedFrame> TakeFrameToPush() override { return engine.TakeHistoryFrame(); }
 
   // The writer's reload: reads every script again and, when none has a mistake, plays the page
   // now shown again from its label as a warp there would; otherwise keeps the scripts as they were

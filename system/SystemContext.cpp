@@ -40,9 +40,12 @@ int SystemContext::Update() {
   for (int code = 0; code < 256; ++code)
     keyHold[code] = down[code] != 0 ? static_cast<uint8_t>(keyHold[code] + 1) : 0;
   if (UpdateMouse() != 0) return -1;
-  clock.nowMs = GetNowCount() - clock.pausedMs;
-  keyPresses.Update(down, clock.nowMs);
-  focus.BeginFrame(keyPresses, keyHold, mouse, clock.nowMs);
+  const int kitMs = GetNowCount();
+  clock.nowMs = kitMs - clock.pausedMs;
+  // Keys repeat, and the focus ring waits, by the kit's own time: the frame clock stands still
+  // under a pushed frame, which still reads held keys.
+  keyPresses.Update(down, kitMs);
+  focus.BeginFrame(keyPresses, keyHold, mouse, kitMs);
   // The frame's value is taken after the focus has placed the pointer on its target.
   frame = FrameInput::Of(keyHold, keyPresses, mouse, clock);
   // Focus changes rarely: the players set their volumes anew only on the frame it does.

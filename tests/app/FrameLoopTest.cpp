@@ -4,12 +4,16 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/FrameLoop.h"
+#include "app/PushedFrame.h"
 #include "app/SceneFactory.h"
 #include "platform/Kit.h"
 #include "platform/TestDriver.h"
+#include "system/Input.h"
+#include "system/InputEdges.h"
 #include "support/TestEnvironment.h"
 #include "system/Settings.h"
 
@@ -159,3 +163,86 @@ INSTANTIATE_TEST_SUITE_P(Scenes, EscapeInEveryScene,
                                            SceneId::Explanation, SceneId::Album));
 
 }  // namespace
+
+// A frame a scene pushes over itself: it writes into gLog what it is given.
+class LogFrame : public PushedFrame {
+ public:
+  ~LogFrame() override { gLog.push_back("frame gone"); }
+  int Update() override {
+    gLog.push_back(std::string("frame") + (IsKeyPressed(KEY_INPUT_L) ? " L" : ""));
+    return IsKeyPressed(KEY_INPUT_BACK) ? 1 : 0;
+  }
+  void DrawAlone() const override { gLog.push_back("frame drawn"); }
+  void Dismissed() override { gLog.push_back("frame dismissed"); }
+  bool OfScene() const override { return true; }
+};
+
+// A scene that asks for a LogFrame when L is pressed, and notes what it sees under it.
+class PushingScene : public SceneBase {
+ public:
+  int Update() override {
+    const bool pressed = IsKeyPressed(KEY_INPUT_L);
+    gLog.push_back(std::string("scene") + (pressed ? " L" : "") + " " + std::to_string(NowMs() - startMs));
+    if (pressed) wanted = true;
+    return gFinishAfter == 0 ? 1 : 0;
+  }
+  SceneId NextScene() const override { return SceneId::Title; }
+  void Finish() override { gLog.push_back("finish"); }
+  std::unique_ptr<PushedFrame> TakeFrameToPush() override {
+    if (!std::exchange(wanted, false)) return nullptr;
+    return std::make_unique<LogFrame>();
+  }
+  int startMs = NowMs();
+
+ private:
+  bool wanted = false;
+};
+
+std::unique_ptr<SceneBase> MakePushingScene(const SceneId id) {
+  if (id == SceneId::Ini) return std::make_unique<PushingScene>();
+  return std::make_unique<LogScene>(id);
+}
+
+// The frame is drawn on the frame that asked for it and reads the input from the next one on,
+// while the scene under it sees no key and its clock stands; Escape dismisses it and the program
+// goes on, the scene's clock going on where it stood.
+TEST_F(FrameLoopTest, AFrameTheSceneAsksForTakesTheInputOverAStillScene) {
+  gFinishAfter = 100;
+  Game game(MakePushingScene);
+  game.Frame();
+  auto* scene = static_cast<PushingScene*>(game.Loop().Current());
+  scene->startMs = NowMs();
+  gLog.clear();
+  testdriver::SetKey(KEY_INPUT_L, true);
+  game.Frame(16);
+  testdriver::SetKey(KEY_INPUT_L, false);
+  game.Frame(16);
+  testdriver::SetKey(KEY_INPUT_L, true);
+  game.Frame(16);
+  testdriver::SetKey(KEY_INPUT_L, false);
+  testdriver::SetKey(testsupport::kEscape, true);
+  EXPECT_TRUE(game.Frame(16)) << "Escape closes the frame, not the program";
+  testdriver::SetKey(testsupport::kEscape, false);
+  game.Frame(16);
+  // The clock stands at the first frame under the frame, and goes on from there.
+  const std::vector<std::string> expected = {"scene L 16", "frame drawn", "scene 32", "frame", "scene 32", "frame L",
+                                             "scene 32",   "frame",       "frame dismissed", "frame gone", "scene 48"};
+  EXPECT_EQ(gLog, expected);
+}
+
+// A scene that ends while its frame is up takes the frame with it, before it finishes.
+TEST_F(FrameLoopTest, TheScenesFrameGoesBeforeTheScene) {
+  gFinishAfter = 100;
+  Game game(MakePushingScene);
+  game.Frame();
+  testdriver::SetKey(KEY_INPUT_L, true);
+  game.Frame();
+  testdriver::SetKey(KEY_INPUT_L, false);
+  gFinishAfter = 0;
+  gLog.clear();
+  game.Frame();
+  game.Frame();
+  ASSERT_FALSE(gLog.empty());
+  const std::vector<std::string> afterScene(gLog.begin() + 1, gLog.end());  // the scene's last update
+  EXPECT_EQ(afterScene, (std::vector<std::string>{"frame", "make 1", "frame gone", "finish", "update 1"}));
+}

@@ -25,6 +25,8 @@ class EngineHost : public SceneBase {
   int Update() override;
   SceneId NextScene() const override { return SceneId::Quit; }
   void Finish() override {}
+  // The history page, pushed over the host as a story scene pushes it.
+  std::unique_ptr<PushedFrame> TakeFrameToPush() override { return engine->TakeHistoryFrame(); }
 
   std::unique_ptr<NovelEngine> engine = std::make_unique<NovelEngine>();
   bool running = false;
