@@ -8,7 +8,7 @@
 
 #include "match/RivalLines.h"
 #include "rules/Happening.h"
-#include "system/RivalTalk.h"
+#include "system/Settings.h"
 
 struct RivalCue {
   int seat = -1;       // who speaks: always a rival's seat

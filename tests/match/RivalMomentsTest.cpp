@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 
+#include "match/RivalBubble.h"
 #include "match/RivalLines.h"
 #include "match/RivalMoments.h"
 #include "support/TestEnvironment.h"
@@ -133,6 +134,29 @@ TEST(RivalLines, TheScriptGivesEveryRivalThreeLinesForEveryMoment) {
       EXPECT_GE(found->size(), 3u) << label;
     }
   EXPECT_NE(lines.Find("Kesh_obstructs_Tavo"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RivalBubble, ThePlateStaysClearOfTheCardsThePlayerClicksAndOnScreen) {
+  for (int seat = 1; seat <= 3; ++seat)
+    for (const int width : {16, 120, RivalLines::kTextWidth, RivalLines::kTextWidth + 100}) {
+      const TableBox box = RivalBubble::BoxBy(500, 150 * seat, width);
+      EXPECT_FALSE(box.Overlaps(RivalBubble::kHandArea)) << seat << " " << width;
+      EXPECT_FALSE(box.Overlaps(RivalBubble::kSupplyArea)) << seat << " " << width;
+      EXPECT_GE(box.x, 500);
+      EXPECT_LE(box.x + box.w, 800);
+      EXPECT_LE(box.y + box.h, 600);
+    }
+}
+
+TEST(RivalBubble, LongerLinesStayLongerAndFasterRivalsShorter) {
+  EXPECT_EQ(RivalBubble::ShowMs(6, 100), 2000);
+  EXPECT_GT(RivalBubble::ShowMs(16, 100), RivalBubble::ShowMs(6, 100));
+  EXPECT_LT(RivalBubble::ShowMs(6, 40), RivalBubble::ShowMs(6, 100));
+  EXPECT_EQ(RivalBubble::ShowMs(16, 0), 0) << "instant rivals show no line";
 }
 
 }  // namespace
