@@ -19,6 +19,8 @@ class Kartova_Label : public Kartova_ObjBase {
   // Draws plate and text at anchor when there is text to show; -1 when there is none.
   int Draw() override;
   const std::string& Text() const { return text; }
+  // The text's width in pixels, as measured when it was set.
+  int Width() const { return width; }
   // Whether the label draws something on this frame.
   bool Showing() const;
 

@@ -5,6 +5,7 @@
 
 #include "match/CharacterName.h"
 #include "match/Kartova_Player.h"
+#include "match/RivalBubble.h"
 #include "platform/Kit.h"
 
 #include "system/SystemContext.h"
@@ -45,6 +46,7 @@ bool Kartova_Board::TakeHappening(Happening& out) {
   if (shown >= all.size()) return false;
   out = all[shown++];
   if (transcript != nullptr) transcript->push_back(out);
+  if (speech != nullptr) speech->See(*this, out);
   // Once everything is shown the list starts again, so a long match keeps it short.
   if (shown == all.size()) {
     model.ClearHappenings();

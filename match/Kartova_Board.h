@@ -17,6 +17,8 @@
 #include "rules/MatchModel.h"
 #include "sound/SoundPlayer.h"
 
+class RivalBubble;
+
 class Kartova_Board {
  public:
   // Background; with the match started the phase banner, supply and players; then the overlays.
@@ -63,6 +65,8 @@ class Kartova_Board {
   std::optional<uint32_t> seed;
   // When set, every happening the table shows is also appended here (not owned).
   std::vector<Happening>* transcript = nullptr;
+  // When set, hears every happening the table shows, for the rivals' lines (not owned).
+  RivalBubble* speech = nullptr;
 
  private:
   // During a rival's turn the banner is greyed and names the rival: it is not the player's to click.

@@ -24,7 +24,7 @@ void MatchLog::Clear() {
 
 const LogEntry* MatchLog::LatestAction() const {
   for (auto it = entries.rbegin(); it != entries.rend(); ++it)
-    if (it->kind != LogKind::kCleanup && it->kind != LogKind::kReshuffle) return &*it;
+    if (it->kind != LogKind::kCleanup && it->kind != LogKind::kReshuffle && it->kind != LogKind::kSpeech) return &*it;
   return nullptr;
 }
 
@@ -109,4 +109,9 @@ void MatchLog::Won(const Kartova_Player& p, const int points, const int turns) {
   if (!enabled) return;
   Add(LogKind::kWin, p.characterId,
       Who(p) + "の勝ち！（" + std::to_string(points) + "点・" + std::to_string(turns) + "巡）");
+}
+
+void MatchLog::Said(const Kartova_Player& p, const std::string& line) {
+  if (!enabled) return;
+  Add(LogKind::kSpeech, p.characterId, Who(p) + "「" + line + "」");
 }

@@ -20,6 +20,7 @@ enum class LogKind : int {
   kUpgrade,    // a resource card is traded for the next better kind
   kReshuffle,  // the discard pile becomes the deck
   kWin,        // the match is over
+  kSpeech,     // a rival says a line
 };
 
 struct LogEntry {
@@ -54,12 +55,14 @@ class MatchLog {
   void Upgraded(const Kartova_Player& p, int fromId, int toId);
   void Reshuffled(const Kartova_Player& p, int count);
   void Won(const Kartova_Player& p, int points, int turns);
+  // The player said line (Shift-JIS) at the table.
+  void Said(const Kartova_Player& p, const std::string& line);
 
   const std::vector<LogEntry>& Entries() const { return entries; }
   // The latest entry, or nullptr before anything happened.
   const LogEntry* Latest() const { return entries.empty() ? nullptr : &entries.back(); }
   // The latest entry that tells of a choice or its consequence: end-of-turn discards and
-  // reshuffles, which every turn has, are passed over. nullptr when there is none.
+  // reshuffles, which every turn has, and the rivals' lines are passed over. nullptr when there is none.
   const LogEntry* LatestAction() const;
 
   // A match that never ends (rivals that buy nothing) must not grow the log without bound: the

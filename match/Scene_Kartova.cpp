@@ -37,6 +37,13 @@ int Scene_Kartova::Update() {
   // the reward script; the result page keeps the log (by its key) but not the piles.
   const bool inPlay = board->matchStarted && board->boardVisible && board->players.Count() > 0 &&
                       phaseId >= PhaseId::Start && phaseId <= PhaseId::Win;
+  // The lines start with each match dealt, and hear the table from then on.
+  board->speech = &speech;
+  if (phaseId < PhaseId::Start) speechBegun = false;
+  if (!speechBegun && inPlay) {
+    speech.Begin(*board, SystemContext::Instance().settings);
+    speechBegun = true;
+  }
   const bool menuAvailable = inPlay && phaseId != PhaseId::Win && board->watched && !logView.IsOpen();
   MatchMenu::Outcome outcome = MatchMenu::Outcome::kNone;
   // While the menu or the log is open the match waits: the phase neither runs nor sees the input.
@@ -67,6 +74,7 @@ int Scene_Kartova::Update() {
   board->Draw();
   if (!board->watched) return 0;
   logView.DrawOnTable(*board);
+  if (inPlay && !logView.IsOpen() && !menu.IsOpen()) speech.Draw();
   piles.Draw();
   menu.Draw();
   return 0;

@@ -10,6 +10,7 @@
 #include "match/MatchMenu.h"
 #include "match/PhaseBase.h"
 #include "match/PileView.h"
+#include "match/RivalBubble.h"
 #include "rules/MatchModel.h"
 
 // A new match from the selection screen, or the match kept when the program last ended.
@@ -36,6 +37,7 @@ class Scene_Kartova : public SceneBase {
   const MatchLogView& LogView() const { return logView; }
   const PileView& Piles() const { return piles; }
   const MatchMenu& Menu() const { return menu; }
+  const RivalBubble& Speech() const { return speech; }
   // The rules as the current turn began: what a quit keeps.
   const MatchModel& TurnStart() const { return turnStart; }
 
@@ -50,6 +52,8 @@ class Scene_Kartova : public SceneBase {
   MatchLogView logView;
   PileView piles;
   MatchMenu menu;
+  RivalBubble speech;
+  bool speechBegun = false;  // the rivals' lines watch the match in play
   MatchModel turnStart;
   bool logOpened = false;  // the log opened, not yet handed to the loop as a frame
   bool turnNoted = false;  // turnStart holds a turn of the match in play

@@ -15,6 +15,8 @@ constexpr const char* kTextSpeedWords[] = {"slow", "normal", "fast", "instant"};
 constexpr const char* kRivalSpeedWords[] = {"normal", "fast", "instant"};
 constexpr int kGlyphRevealMs[] = {80, 40, 15, 0};
 constexpr int kRivalTimePercent[] = {100, 40, 0};
+constexpr const char* kRivalTalkWords[] = {"on", "fewer", "off"};
+static_assert(std::size(kRivalTalkWords) == kRivalTalkCount, "one word for each choice of rivals' lines");
 constexpr const char* kAutoDelayWords[] = {"short", "normal", "long"};
 constexpr int kAutoDelayPercent[] = {60, 100, 160};
 static_assert(std::size(kAutoDelayWords) == kAutoDelayCount && std::size(kAutoDelayPercent) == kAutoDelayCount,
@@ -78,6 +80,8 @@ constexpr Key kKeys[] = {
      [](const Settings& s) { return Bool(s.skipReadOnly); }},
     {"rival_speed", [](Settings& s, std::string_view v) { return ReadWord(v, kRivalSpeedWords, s.rivalSpeed); },
      [](const Settings& s) { return std::string(kRivalSpeedWords[static_cast<int>(s.rivalSpeed)]); }},
+    {"rival_lines", [](Settings& s, std::string_view v) { return ReadWord(v, kRivalTalkWords, s.rivalTalk); },
+     [](const Settings& s) { return std::string(kRivalTalkWords[static_cast<int>(s.rivalTalk)]); }},
     {"fullscreen", [](Settings& s, std::string_view v) { return ReadBool(v, s.fullscreen); },
      [](const Settings& s) { return Bool(s.fullscreen); }},
     {"background_mute", [](Settings& s, std::string_view v) { return ReadBool(v, s.backgroundMute); },

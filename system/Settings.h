@@ -18,8 +18,12 @@ enum class TextSpeed : int { Slow, Normal, Fast, Instant };
 enum class AutoDelay : int { Short, Normal, Long };
 // How long the rivals' card slides and pauses take.
 enum class RivalSpeed : int { Normal, Fast, Instant };
+// How often the rivals speak at the table.
+enum class RivalTalk : int { kOn, kFewer, kOff };
+
 constexpr int kTextSpeedCount = static_cast<int>(TextSpeed::Instant) + 1;
 constexpr int kRivalSpeedCount = static_cast<int>(RivalSpeed::Instant) + 1;
+constexpr int kRivalTalkCount = static_cast<int>(RivalTalk::kOff) + 1;
 constexpr int kAutoDelayCount = static_cast<int>(AutoDelay::Long) + 1;
 
 class Settings {
@@ -64,6 +68,7 @@ class Settings {
   AutoDelay autoDelay = AutoDelay::Normal;
   bool skipReadOnly = true;
   RivalSpeed rivalSpeed = RivalSpeed::Normal;
+  RivalTalk rivalTalk = RivalTalk::kOn;
   bool fullscreen = false;
   // Music and effects go silent while another window has the focus.
   bool backgroundMute = false;

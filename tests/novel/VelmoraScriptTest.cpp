@@ -289,3 +289,22 @@ TEST(VelmoraScript, CheckFindsEachFaultOfTheCardAndRivalTables) {
 }
 
 }  // namespace
+
+TEST(VelmoraScript, CheckKnowsTheRivalsLines) {
+  testsupport::EnterTempDataDir();
+  WriteRequiredScripts();
+  std::string lines = testsupport::ReadFile(std::string(VELMORA_DATA_DIR) + "/script/rival_lines.txt");
+  testsupport::WriteFile("data/script/rival_lines.txt", lines);
+  EXPECT_EQ(VelmoraScript("check data/script").out, "") << "the shipped lines, every label read by the table";
+  const size_t at = lines.find("*Lune_win\r\n");
+  ASSERT_NE(at, std::string::npos);
+  lines.replace(at, 9, "*Lune_won");
+  // 40 half-width characters of 15 pixels in the message font are 320 in the bubble's 16-pixel font.
+  lines += "*Ivro_more\r\n" + std::string(40, 'a') + "[l][er]\r\n";
+  testsupport::WriteFile("data/script/rival_lines.txt", lines);
+  const ToolRun run = VelmoraScript("check data/script");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.out.find("error: *Lune_win: missing"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("error: the line is 320 px wide; its bubble holds 272"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("never jumped"), std::string::npos) << run.out;
+}

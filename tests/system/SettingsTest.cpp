@@ -28,6 +28,7 @@ TEST(Settings, RoundTripKeepsUnknownKeysAndBadValuesFallBackWithOneLineEach) {
             "text_speed = glacial\n"      // not a speed
             "auto_advance = on\n"
             "rival_speed = fast\n"
+            "rival_lines = fewer\n"
             "window_width = 1024x\n"      // not a number
             "window_height = 720\n"
             "colour_blind = yes\n"        // a key of a newer version
@@ -42,6 +43,7 @@ TEST(Settings, RoundTripKeepsUnknownKeysAndBadValuesFallBackWithOneLineEach) {
   EXPECT_EQ(s.textSpeed, TextSpeed::Instant);
   EXPECT_TRUE(s.autoAdvance);
   EXPECT_EQ(s.rivalSpeed, RivalSpeed::Fast);
+  EXPECT_EQ(s.rivalTalk, RivalTalk::kFewer);
   EXPECT_EQ(s.windowWidth, 800);
   EXPECT_EQ(s.windowHeight, 720);
   // One line per bad value, naming the key.
@@ -102,6 +104,7 @@ TEST(Settings, HandEditsSurviveAWrite) {
                                     "auto_delay = normal\n"
                                     "skip_read_only = true\n"
                                     "rival_speed = normal\n"
+                                    "rival_lines = on\n"
                                     "fullscreen = false\n"
                                     "background_mute = false\n"
                                     "window_height = 600\n"

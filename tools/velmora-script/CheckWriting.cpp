@@ -6,6 +6,7 @@
 #include "SjisText.h"
 #include "album/AlbumPages.h"
 #include "cards/Kartova_Observer_Reward.h"
+#include "match/RivalLines.h"
 #include "novel/TagTable.h"
 
 void CheckBrackets(const ScriptFile& file, Findings& out) {
@@ -26,6 +27,10 @@ void CheckUnusedLabels(const ScriptFolder& folder, Findings& out) {
   std::set<std::pair<std::string, std::string>> named;
   for (const ReplayStart& start : AllReplayStarts()) named.insert({start.script, start.label});
   named.insert({Kartova_Observer_Reward::kScript, Kartova_Observer_Reward::kAfterWinLabel});
+  // The table reads every label of the rivals' lines by name.
+  if (const ScriptFile* lines = folder.FindStorage(RivalLines::kScript); lines != nullptr)
+    for (const LocatedCommand& c : lines->commands)
+      if (c.command.kind == CommandKind::Label && !c.command.tokens.empty()) named.insert({lines->storage, c.command.tokens[0]});
   for (const ScriptFile& file : folder.files)
     for (const LocatedCommand& c : file.commands) {
       if (c.command.kind != CommandKind::Tag || c.command.tokens.empty()) continue;

@@ -50,6 +50,10 @@ void CheckUnusedLabels(const ScriptFolder& folder, Findings& out);
 // them where the writer did not.
 void CheckWidths(const ScriptFile& file, TextMeasure& measure, Findings& out);
 
+// The rivals' lines, when the folder has them: a label for every rival and moment, at least
+// three lines under each, each line within its bubble (measured when a measure is given).
+void CheckRivalLines(const ScriptFolder& folder, TextMeasure* measure, Findings& out);
+
 // The scripts the game starts itself (the stories, the reward, the album's replays) that are
 // missing, or have a folder in their place.
 void CheckRequired(const ScriptFolder& folder, Findings& out);
