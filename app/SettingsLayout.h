@@ -21,14 +21,16 @@ enum Row : int {
   kRivalSpeed,
   kFullScreen,
   kBackgroundMute,
+  kRivalLines,
   kRowCount
 };
-constexpr int kOptionCounts[] = {0, 0, 4, 2, 3, 2, 3, 2, 2};
+constexpr int kOptionCounts[] = {0, 0, 4, 2, 3, 2, 3, 2, 2, 3};
 static_assert(sizeof kOptionCounts / sizeof kOptionCounts[0] == kRowCount, "one option count for each row");
 
 constexpr Rect kPanel{80, 30, 640, 540};
 constexpr int kRowTop = 106;
-constexpr int kRowHeight = 42;
+// Ten rows end above the close button.
+constexpr int kRowHeight = 38;
 constexpr int kLabelX = 108;
 constexpr int kControlX = 320;
 
@@ -40,6 +42,7 @@ constexpr Rect Mute(const int row) { return {kControlX + 304, RowY(row) + 3, 76,
 // Option i of an option row.
 constexpr Rect Option(const int row, const int i) { return {kControlX + i * 96, RowY(row) + 3, 88, 36}; }
 constexpr Rect kClose{320, 490, 160, 44};
+static_assert(kRowTop + kRowCount * kRowHeight <= kClose.y, "the rows end above the close button");
 
 // The title's small button that opens the screen, clear of the five entries (x from 550,
 // y from 290).

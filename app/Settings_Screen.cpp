@@ -56,12 +56,15 @@ constexpr OptionRow kOptionRows[] = {
      }},
     {[](const Settings& s) { return s.backgroundMute ? 1 : 0; },
      [](Settings& s, const int i) { s.backgroundMute = i == 1; }},
+    {[](const Settings& s) { return static_cast<int>(s.rivalTalk); },
+     [](Settings& s, const int i) { s.rivalTalk = static_cast<RivalTalk>(i); }},
 };
 static_assert(std::size(kOptionRows) == layout::kRowCount, "one way to read and set each row");
 // Option i of the speed rows is the enum's value i.
 static_assert(layout::kOptionCounts[layout::kTextSpeed] == kTextSpeedCount, "one option for each text speed");
 static_assert(layout::kOptionCounts[layout::kRivalSpeed] == kRivalSpeedCount, "one option for each rival speed");
 static_assert(layout::kOptionCounts[layout::kAutoDelay] == kAutoDelayCount, "one option for each auto-advance delay");
+static_assert(layout::kOptionCounts[layout::kRivalLines] == kRivalTalkCount, "one option for each choice of rivals' lines");
 
 void Outline(const layout::Rect r, const unsigned int colour) { DrawBox(r.x, r.y, r.x + r.w, r.y + r.h, colour, FALSE); }
 

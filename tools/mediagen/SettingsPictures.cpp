@@ -16,7 +16,8 @@ using lettering::Style;
 
 constexpr const char* kRowLabels[] = {"音楽の音量",       "効果音の音量",   "文字の速さ",
                                                        "自動送り",         "自動送りの間",   "既読だけスキップ",
-                                                       "ライバルの速さ",   "全画面表示",     "背景では音を止める"};
+                                                       "ライバルの速さ",   "全画面表示",     "背景では音を止める",
+                                                       "ライバルのセリフ"};
 constexpr const char* kOptionLabels[][4] = {{},
                                             {},
                                             {"ゆっくり", "ふつう", "はやい", "瞬間"},
@@ -25,7 +26,8 @@ constexpr const char* kOptionLabels[][4] = {{},
                                             {"しない", "する"},
                                             {"ふつう", "はやい", "瞬間"},
                                             {"しない", "する"},
-                                            {"しない", "する"}};
+                                            {"しない", "する"},
+                                            {"あり", "少なめ", "なし"}};
 static_assert(std::size(kRowLabels) == layout::kRowCount && std::size(kOptionLabels) == layout::kRowCount,
               "a label and the option labels for each row");
 
