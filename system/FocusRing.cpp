@@ -6,7 +6,6 @@
 #include "platform/Kit.h"
 #include "system/KeyPresses.h"
 #include "system/MouseState.h"
-#include "system/SystemContext.h"
 
 namespace {
 
@@ -232,9 +231,4 @@ void FocusRing::Draw() const {
   ring(7, GetColor(255, 214, 120));
   SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
   for (int out = 3; out <= 5; ++out) ring(out, GetColor(255, 236, 170));
-}
-
-void OfferFocus(const float x, const float y, const float w, const float h, const std::uintptr_t id,
-                const FocusRing::Kind kind) {
-  SystemContext::Instance().focus.Offer(x, y, w, h, id, kind);
 }
