@@ -83,7 +83,12 @@ void Kartova_Player::ShowPendingPoints(const int points) {
   if (points == pendingPoints) return;
   pendingPoints = points;
   // Built only when the figure changes, so an idle frame makes no text.
-  pendingLabel.SetText(points > 0 ? "＋" + std::to_string(points) : std::string());
+  std::string text;
+  if (points > 0) {
+    text = "＋";
+    text += std::to_string(points);
+  }
+  pendingLabel.SetText(text);
   pendingLabel.colour = GetColor(255, 226, 120);
   pendingLabel.plateAlpha = 190;
 }

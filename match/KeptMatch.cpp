@@ -50,7 +50,13 @@ bool KeptMatch::Save(const std::string& path, const MatchModel& match, const std
   if (path.empty()) return false;
   std::string text = MatchFile::Write(match);
   text += kRivalsLine;
-  for (const auto& [character, level] : rivals) text += " " + std::to_string(character) + " " + std::to_string(level);
+  // Appended piece by piece: an optimising GCC takes "x" + a temporary string for an overlapping copy.
+  for (const auto& [character, level] : rivals) {
+    text += ' ';
+    text += std::to_string(character);
+    text += ' ';
+    text += std::to_string(level);
+  }
   text += '\n';
   return WritePlayerFile(path, text);
 }

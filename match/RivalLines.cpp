@@ -21,7 +21,10 @@ RivalLines RivalLines::FromCommands(const std::vector<Command>& commands) {
 std::string RivalLines::Label(const int character, const RivalMoment moment, const int other) {
   const auto key = [](const int id) { return id >= 1 && id <= static_cast<int>(kRivalKeys.size()) ? std::string(kRivalKeys[static_cast<size_t>(id - 1)]) : std::string(); };
   std::string label = key(character) + "_" + std::string(kRivalMomentWords[static_cast<size_t>(moment)]);
-  if (other >= 0) label += "_" + key(other);
+  if (other >= 0) {
+    label += '_';
+    label += key(other);
+  }
   return label;
 }
 

@@ -202,9 +202,14 @@ class ClaimReader {
     if (value == said) return;
     std::string name;
     for (const std::string& c : card.name) name += c;
-    out.push_back({shown, line,
-                   "the text says " + SjisToUtf8(name) + " has " + std::to_string(said) + " " + FieldName(field) +
-                       "; the card table (line " + std::to_string(card.line) + ") gives " + std::to_string(value)});
+    // Appended piece by piece: an optimising GCC takes "x" + a temporary string for an
+    // overlapping copy.
+    std::string says = "the text says ";
+    for (const std::string& piece : {SjisToUtf8(name), std::string(" has "), std::to_string(said), std::string(" "),
+                                     std::string(FieldName(field)), std::string("; the card table (line "),
+                                     std::to_string(card.line), std::string(") gives "), std::to_string(value)})
+      says += piece;
+    out.push_back({shown, line, says});
   }
 
   const std::vector<Card>& cards;

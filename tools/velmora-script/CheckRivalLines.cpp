@@ -30,7 +30,8 @@ void CheckRivalLines(const ScriptFolder& folder, TextMeasure* measure, Findings&
     width = width * RivalLines::kFontSize / messageSize;
     if (width > RivalLines::kTextWidth)
       out.push_back({file->shown, c.line,
-                     "the line is " + std::to_string(width) + " px wide; its bubble holds " + std::to_string(RivalLines::kTextWidth),
+                     std::string("the line is ") + std::to_string(width) + " px wide; its bubble holds " +
+                         std::to_string(RivalLines::kTextWidth),
                      c.command.column});
   }
 }
