@@ -6,7 +6,6 @@
 
 #include "app/PlayerNotice.h"
 #include "match/KeptMatch.h"
-#include "platform/FaultReport.h"
 #include "app/SettingsLayout.h"
 #include "platform/Kit.h"
 #include "save/SaveData.h"
@@ -38,10 +37,7 @@ bool MatchKept() {
   MatchModel model;
   std::vector<std::pair<int, int>> rivals;
   std::string why;
-  const CardSet cards = SystemContext::Instance().cards.Kinds();
-  if (KeptMatch::Load(KeptMatch::DefaultPath(), cards, model, rivals, why)) return true;
-  if (!why.empty()) NoticeToPlayer("中断した対戦は読めないため、別名で取っておきました");
-  return false;
+  return KeptMatch::Load(KeptMatch::DefaultPath(), SystemContext::Instance().cards.Kinds(), model, rivals, why);
 }
 
 // The hovered entry is lit from within and outlined, over the picture's own button.

@@ -94,6 +94,7 @@ bool KeptMatch::Load(const std::string& path, const CardSet& cards, MatchModel& 
   if (std::rename(path.c_str(), aside.c_str()) != 0) std::remove(path.c_str());
   why = "the kept match " + path + " cannot be continued (" + why + "); set aside as " + aside;
   ReportFault(why);
+  NoticeToPlayer("中断した対戦は読めないため、別名で取っておきました");
   return false;
 }
 

@@ -26,7 +26,8 @@ class KeptMatch {
   static bool Save(const std::string& path, const MatchModel& match, const std::vector<std::pair<int, int>>& rivals);
   // Reads the kept match at path played with cards into model and rivals. Nothing kept: false
   // with why empty. A file that is no match this game can continue is renamed to SetAsidePath,
-  // and why says in one line what was wrong (said on standard error too); false.
+  // and why says in one line what was wrong (said on standard error too, and told the player on
+  // screen); false.
   static bool Load(const std::string& path, const CardSet& cards, MatchModel& model,
                    std::vector<std::pair<int, int>>& rivals, std::string& why);
   // Whether a match is kept at path (read or not).

@@ -10,7 +10,6 @@
 #include "match/MatchRecord.h"
 #include "match/PhaseFactory.h"
 #include "match/RivalPace.h"
-#include "platform/FaultReport.h"
 #include "system/SystemContext.h"
 
 Scene_Kartova::Scene_Kartova(const MatchStart start) : phase(CreatePhase(PhaseId::Ini, board)) {
@@ -20,10 +19,7 @@ Scene_Kartova::Scene_Kartova(const MatchStart start) : phase(CreatePhase(PhaseId
   MatchModel kept;
   std::vector<std::pair<int, int>> rivals;
   std::string why;
-  if (!KeptMatch::Load(KeptMatch::DefaultPath(), board->cardSet, kept, rivals, why)) {
-    if (!why.empty()) NoticeToPlayer("中断した対戦は読めないため、別名で取っておきました");
-    return;
-  }
+  if (!KeptMatch::Load(KeptMatch::DefaultPath(), board->cardSet, kept, rivals, why)) return;
   phase = std::make_unique<Kartova_Observer_Resume>(board.get(), std::move(kept), std::move(rivals));
   phaseId = PhaseId::Start;
   resumed = true;
