@@ -99,38 +99,63 @@ int LookaheadPolicy::ListsChoice(const MatchModel& match, const std::vector<int>
   return -1;
 }
 
+double LookaheadPolicy::Score(const MatchModel& match, const std::vector<int>& options, const int k,
+                              const uint32_t dealing) const {
+  MatchModel copy = match;
+  copy.SetRecording(false);
+  ChanceGenerator deal;
+  deal.state = dealing;
+  copy.Determinize(self, deal);
+  Apply(copy, options, k);
+  return PlayOn(copy, dealing);
+}
+
 int LookaheadPolicy::Choose(const MatchModel& match) {
   std::vector<int> options;
   const bool mayPass = Options(match, options);
   const int choices = static_cast<int>(options.size()) + (mayPass ? 1 : 0);
   if (choices <= 1) return options.empty() ? -1 : 0;
-  // The same dealings for every choice.
-  const int perChoice = std::max(budget.leastPerChoice, budget.rollouts / choices);
-  std::vector<uint32_t> dealings(static_cast<size_t>(perChoice));
-  for (uint32_t& d : dealings) d = static_cast<uint32_t>(random.Next());
   const int own = ListsChoice(match, options, static_cast<uint32_t>(random.Next()));
-  int best = -1;
-  double bestScore = -1;
-  double ownScore = 0;
-  for (int k = mayPass ? -1 : 0; k < static_cast<int>(options.size()); ++k) {
-    double score = 0;
-    for (const uint32_t dealing : dealings) {
-      MatchModel copy = match;
-      copy.SetRecording(false);
-      ChanceGenerator deal;
-      deal.state = dealing;
-      copy.Determinize(self, deal);
-      Apply(copy, options, k);
-      score += PlayOn(copy, dealing);
+  // Sequential halving: every round plays the surviving choices on fresh dealings, the same
+  // dealings for each, and keeps the better half; its lists' own choice always stays, so the
+  // last comparison is made on every dealing either has seen.
+  struct Tried {
+    int k;
+    double total = 0;
+  };
+  std::vector<Tried> alive;
+  for (int k = mayPass ? -1 : 0; k < static_cast<int>(options.size()); ++k) alive.push_back({k});
+  int rounds = 1;
+  while ((1 << rounds) < choices) ++rounds;
+  const int perRound = budget.rollouts / rounds;
+  int played = 0;
+  for (int round = 0; round < rounds && alive.size() > 1; ++round) {
+    const int dealings = std::max(budget.leastPerChoice, perRound / static_cast<int>(alive.size()));
+    for (int d = 0; d < dealings; ++d) {
+      const uint32_t dealing = static_cast<uint32_t>(random.Next());
+      for (Tried& t : alive) {
+        t.total += Score(match, options, t.k, dealing);
+      }
     }
-    if (k == own) ownScore = score;
+    played += dealings;
     // Ties go to the earlier choice: the pass, then the options in the match's order.
-    if (score > bestScore) {
-      bestScore = score;
-      best = k;
+    std::stable_sort(alive.begin(), alive.end(), [](const Tried& a, const Tried& b) { return a.total > b.total; });
+    const size_t keep = std::max<size_t>(2, (alive.size() + 1) / 2);
+    if (keep >= alive.size()) continue;
+    const bool ownKept = std::any_of(alive.begin(), alive.begin() + static_cast<long>(keep), [own](const Tried& t) { return t.k == own; });
+    if (!ownKept) {
+      const auto ownAt = std::find_if(alive.begin(), alive.end(), [own](const Tried& t) { return t.k == own; });
+      std::iter_swap(alive.begin() + static_cast<long>(keep) - 1, ownAt);
+      std::stable_sort(alive.begin(), alive.begin() + static_cast<long>(keep), [](const Tried& a, const Tried& b) { return a.total > b.total; });
     }
+    alive.resize(keep);
   }
-  return bestScore - ownScore > budget.margin * perChoice ? best : own;
+  const Tried& best = alive.front();
+  if (best.k == own) return own;
+  double ownTotal = 0;
+  for (const Tried& t : alive)
+    if (t.k == own) ownTotal = t.total;
+  return best.total - ownTotal > budget.margin * played ? best.k : own;
 }
 
 Decider::Taken LookaheadPolicy::Act(MatchModel& match) {

@@ -45,6 +45,8 @@ class LookaheadPolicy : public Decider {
   static bool Options(const MatchModel& match, std::vector<int>& out);
   // The choice self's own policy would make now (-1 the pass), its chances drawn from dealing.
   int ListsChoice(const MatchModel& match, const std::vector<int>& options, uint32_t dealing) const;
+  // Choice k's outcome on one dealing of what self cannot see.
+  double Score(const MatchModel& match, const std::vector<int>& options, int k, uint32_t dealing) const;
   // How well self fares from match on: 1 won, 0 lost, in between by points when unfinished.
   double PlayOn(MatchModel& match, uint32_t dealing) const;
 

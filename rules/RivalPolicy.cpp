@@ -1,6 +1,7 @@
 #include "rules/RivalPolicy.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -67,28 +68,31 @@ int RivalPolicy::ReadBuy(const MatchModel& match, const std::vector<int>& choice
   const DeckReading deck = ReadDeck(match, me);
   const int perTerminal = rules.cardsPerTerminal > 0 ? rules.cardsPerTerminal : kCardsPerTerminal;
   const int terminalRoom = std::max(1, deck.cards / perTerminal) + deck.extraActions;
+  // Looked up once a decision: this runs in every look-ahead's every copy of the match.
+  int optionOf[CardSet::kKinds];
+  std::fill(std::begin(optionOf), std::end(optionOf), kPass);
+  for (size_t i = choices.size(); i-- > 0;)
+    if (choices[i] >= 0 && choices[i] < CardSet::kKinds) optionOf[choices[i]] = static_cast<int>(i);
+  const auto offered = [&](const int kind) { return kind >= 0 && kind < CardSet::kKinds ? optionOf[kind] : kPass; };
   // The earliest entry it can afford and has room for; a resource entry gives way to the best
   // resource kind still on the list that it can afford.
   auto chosen = buyList.end();
-  int chosenOption = kPass;
-  for (auto entry = buyList.begin(); entry != buyList.end() && chosen == buyList.end(); ++entry) {
-    const auto option = std::find(choices.begin(), choices.end(), *entry);
-    if (option == choices.end()) continue;
+  for (auto entry = buyList.begin(); entry != buyList.end(); ++entry) {
+    if (offered(*entry) == kPass) continue;
     if (Terminal(match.Card(*entry)) && deck.terminals >= terminalRoom) continue;
     chosen = entry;
-    chosenOption = static_cast<int>(option - choices.begin());
+    break;
   }
   if (chosen != buyList.end() && match.Card(*chosen).type == kCardResource)
     for (auto entry = buyList.begin(); entry != buyList.end(); ++entry) {
       const CardRecord& c = match.Card(*entry);
-      const auto option = std::find(choices.begin(), choices.end(), *entry);
-      if (c.type != kCardResource || c.resource <= match.Card(*chosen).resource || option == choices.end()) continue;
+      if (c.type != kCardResource || c.resource <= match.Card(*chosen).resource || offered(*entry) == kPass) continue;
       chosen = entry;
-      chosenOption = static_cast<int>(option - choices.begin());
     }
   if (chosen != buyList.end()) {
+    const int option = offered(*chosen);
     buyList.erase(chosen);
-    return chosenOption;
+    return option;
   }
   // Nothing on the list fits: the best resource card it can afford keeps the deck growing.
   int best = kPass;

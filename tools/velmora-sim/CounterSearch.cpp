@@ -15,9 +15,9 @@ constexpr int kMoneyKinds[] = {1, 2, 5, 4};  // silver, gold, crown, basket: wha
 // Wins of plan against every rival of the field, matches each, seeds from seed on; seats turn
 // every match. A share of the work plays only the matches job, job + jobs, ... of each rival.
 int Wins(const CardSet& cards, const std::vector<AiProfile>& field, const std::vector<SeatChoice>& seats,
-         const AiProfile& plan, const int matches, const uint32_t seed, const int roundLimit, const int job = 0,
+         const AiProfile& plan, const int matches, const uint32_t seed, const int roundLimit, const int lookRollouts, const int job = 0,
          const int jobs = 1) {
-  const MatchRunner runner(roundLimit, cards);
+  const MatchRunner runner(roundLimit, cards, lookRollouts);
   int wins = 0;
   for (size_t r = 0; r < field.size(); ++r) {
     const SeatChoice rival = r < seats.size() ? seats[r] : SeatChoice{};
@@ -116,7 +116,7 @@ SearchResult CounterSearch(const CardSet& cards, const std::vector<AiProfile>& f
   random.state = MixSeed(o.seed);
   AiProfile best = start;
   // Every plan of the search is judged on the same seeds, so a step compares plans, not luck.
-  int bestWins = Wins(cards, field, o.seats, best, o.matches, o.seed, o.roundLimit);
+  int bestWins = Wins(cards, field, o.seats, best, o.matches, o.seed, o.roundLimit, o.searchRollouts);
   const int judged = o.matches * static_cast<int>(field.size());
   for (int step = 1; step <= o.steps; ++step) {
     std::vector<AiProfile> tried;
@@ -125,7 +125,7 @@ SearchResult CounterSearch(const CardSet& cards, const std::vector<AiProfile>& f
     std::vector<std::thread> workers;
     const auto judge = [&](const int job) {
       for (size_t k = static_cast<size_t>(job); k < tried.size(); k += static_cast<size_t>(o.jobs))
-        wins[k] = Wins(cards, field, o.seats, tried[k], o.matches, o.seed, o.roundLimit);
+        wins[k] = Wins(cards, field, o.seats, tried[k], o.matches, o.seed, o.roundLimit, o.searchRollouts);
     };
     for (int job = 1; job < o.jobs; ++job) workers.emplace_back(judge, job);
     judge(0);
@@ -148,7 +148,7 @@ SearchResult CounterSearch(const CardSet& cards, const std::vector<AiProfile>& f
   std::vector<int> confirmed(static_cast<size_t>(o.jobs), 0);
   std::vector<std::thread> measures;
   const auto measure = [&](const int job) {
-    confirmed[static_cast<size_t>(job)] = Wins(cards, field, o.seats, best, o.confirm, fresh, o.roundLimit, job, o.jobs);
+    confirmed[static_cast<size_t>(job)] = Wins(cards, field, o.seats, best, o.confirm, fresh, o.roundLimit, o.lookRollouts, job, o.jobs);
   };
   for (int job = 1; job < o.jobs; ++job) measures.emplace_back(measure, job);
   measure(0);

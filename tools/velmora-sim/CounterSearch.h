@@ -20,6 +20,8 @@ struct SearchOptions {
   uint32_t seed = 1;
   int roundLimit = 200;
   int jobs = 1;
+  int lookRollouts = LookaheadPolicy::Budget{}.rollouts;    // a look-ahead rival's copies a decision when the best plan is measured
+  int searchRollouts = LookaheadPolicy::Budget{}.rollouts;  // and while plans are judged: fewer makes a search against it affordable
   std::vector<SeatChoice> seats;  // the field's seats, as many as its profiles: a level-3 seat looks ahead
 };
 

@@ -27,7 +27,9 @@ double ThreadMs() {
 
 }  // namespace
 
-MatchRunner::MatchRunner(const int limit, const CardSet& set) : roundLimit(limit), cards(set) {}
+MatchRunner::MatchRunner(const int limit, const CardSet& set, const int lookRollouts) : roundLimit(limit), cards(set) {
+  look.rollouts = lookRollouts;
+}
 
 MatchResult MatchRunner::Play(const std::vector<SeatChoice>& seating, const std::vector<AiProfile>& profiles,
                               const uint32_t seed) const {
@@ -41,7 +43,7 @@ MatchResult MatchRunner::Play(const std::vector<SeatChoice>& seating, const std:
   for (size_t seat = 0; seat < seating.size(); ++seat) {
     // Level 3 looks ahead, taking every seat to play as its lists say.
     if (seating[seat].level == kLookaheadLevel)
-      rivals.push_back(std::make_unique<LookaheadPolicy>(static_cast<int>(seat), profiles, SeatSeed(seed, seat)));
+      rivals.push_back(std::make_unique<LookaheadPolicy>(static_cast<int>(seat), profiles, SeatSeed(seed, seat), look));
     else
       rivals.push_back(std::make_unique<RivalPolicy>(profiles[seat], SeatSeed(seed, seat)));
   }

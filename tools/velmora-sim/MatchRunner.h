@@ -46,8 +46,8 @@ struct MatchResult {
 
 class MatchRunner {
  public:
-  // cards must outlive the runner.
-  MatchRunner(int roundLimit, const CardSet& cards);
+  // cards must outlive the runner; a look-ahead seat plays lookRollouts copies a decision.
+  MatchRunner(int roundLimit, const CardSet& cards, int lookRollouts = LookaheadPolicy::Budget{}.rollouts);
   // Plays a whole match, the rules' and every rival's chances seeded from seed; profiles holds
   // each seat's rival lists, in seat order.
   MatchResult Play(const std::vector<SeatChoice>& seating, const std::vector<AiProfile>& profiles, uint32_t seed) const;
@@ -55,4 +55,5 @@ class MatchRunner {
  private:
   int roundLimit;
   const CardSet& cards;
+  LookaheadPolicy::Budget look;
 };

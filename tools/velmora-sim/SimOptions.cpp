@@ -76,6 +76,15 @@ int ParseSimOptions(const int argc, const char* const* argv, SimOptions& options
                  "rounds after which a match without a winner stops as unfinished")
       ->capture_default_str()
       ->check(CLI::PositiveNumber);
+  app.add_option("--look-rollouts", options.lookRollouts,
+                 "copies of the match a level-3 seat plays on for one decision (the game's own budget by "
+                 "default); fewer is weaker and faster")
+      ->capture_default_str()
+      ->check(CLI::Range(1, 100000));
+  app.add_option("--search-rollouts", options.searchRollouts,
+                 "--search: a level-3 rival's copies a decision while plans are judged (default: as "
+                 "--look-rollouts); the best plan is always measured against --look-rollouts")
+      ->check(CLI::Range(1, 100000));
   app.add_option("--jobs", options.jobs,
                  "matches played side by side in N threads; the output is the same as with one")
       ->capture_default_str()

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "rules/LookaheadPolicy.h"
+
 // One seat's computer player: a rival character at a level, looked up in the rival table under
 // characterId * 100 + level (the game's rivals are 1 to 5 at 0 to 2; --lists may add others).
 struct SeatChoice {
@@ -22,6 +24,8 @@ struct SimOptions {
   std::string listsFile;          // extra rival lists read after the rival table; empty: none
   int roundLimit = 200;
   int jobs = 1;
+  int lookRollouts = LookaheadPolicy::Budget{}.rollouts;  // a level-3 seat's copies a decision
+  int searchRollouts = 0;         // --search: the same while plans are judged; 0: as lookRollouts
   SimFormat format = SimFormat::Text;
   bool verbose = false;
   bool rotate = false;            // match i seats the players turned by i places

@@ -19,9 +19,11 @@
 #      and 50% against the five;
 #   7. the look-ahead level (3): it beats every level-2 rival at least 65% (LOOK matches each),
 #      and the best list a counter-search finds against it (LOOK_STEPS steps of LOOK/4 matches a
-#      plan) wins at most 45% of LOOK matches on fresh seeds.
+#      plan) wins at most 45% of LOOK matches on fresh seeds;
+#   8. the personalities (personalities.sh): what each level-2 rival buys and plays per match in
+#      the four-seat mixes, each leads the five in its own mark, and how alike their purchases are.
 # usage: balance-check.sh [BUILD_DIR] [MATCHES] [JOBS] [SECTIONS]
-#   (defaults: build, 2000, 1, "1 2 3 4 5 6 7"); environment LOOK (default 400) and LOOK_STEPS
+#   (defaults: build, 2000, 1, "1 2 3 4 5 6 7 8"); environment LOOK (default 400) and LOOK_STEPS
 #   (default 10) size section 7, whose matches are slow; VERBOSE=1 prints every plan of section 3.
 # MATCHES is per measured pairing; a fixed plan plays MATCHES/5 against each rival in section 3.
 # Prints one line per check, the seeds with each section, and exits 1 when a bar fails.
@@ -29,7 +31,7 @@ set -euo pipefail
 build=${1:-build}
 matches=${2:-2000}
 jobs=${3:-1}
-sections=" ${4:-1 2 3 4 5 6 7} "
+sections=" ${4:-1 2 3 4 5 6 7 8} "
 look=${LOOK:-400}
 look_steps=${LOOK_STEPS:-10}
 verbose=${VERBOSE:-0}
@@ -216,6 +218,11 @@ for c in 1 2 3 4 5; do
   verdict "$c:3 beats $c:2" "$(share 0 --players "$c:3,$c:2" --rotate --matches "$look" --seed 7000)" ">=" 0.65
 done
 search 0.45 "counter-search against 4:3 ($look_steps steps)" 7001 --players 4:3 --steps "$look_steps" --matches $((look / 4)) --confirm "$look"
+fi
+
+if section 8; then
+echo "## 8. the personalities ($matches matches a four-seat mix, seeds 40001-40005)"
+"$here/personalities.sh" "$build" "$matches" 2 || failed=1
 fi
 
 if [ "$failed" = 0 ]; then echo "every bar holds"; else echo "some bars fail"; fi

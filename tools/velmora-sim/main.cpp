@@ -56,6 +56,8 @@ int Search(const SimOptions& options, const CardSet& cards, const std::vector<Ai
   search.seed = options.seed;
   search.roundLimit = options.roundLimit;
   search.jobs = options.jobs;
+  search.lookRollouts = options.lookRollouts;
+  search.searchRollouts = options.searchRollouts > 0 ? options.searchRollouts : options.lookRollouts;
   search.seats = options.players;
   std::string against;
   for (const SeatChoice& seat : options.players) {
@@ -102,7 +104,7 @@ int Simulate(const SimOptions& options, const SimTables& tables) {
     return Search(options, cards, profiles, start);
   }
 
-  const MatchRunner runner(options.roundLimit, cards);
+  const MatchRunner runner(options.roundLimit, cards, options.lookRollouts);
   std::vector<MatchResult> results(static_cast<size_t>(options.matches));
   const auto playShare = [&](const int job) {
     for (int i = job; i < options.matches; i += options.jobs) {
