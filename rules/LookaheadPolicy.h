@@ -1,10 +1,11 @@
-// A rival that looks ahead: at each decision with more than one choice it tries every choice on
+// A rival that looks ahead: at each decision with more than one choice it tries its choices on
 // copies of the match, dealt anew where it cannot see (the others' hands, every deck's order),
 // plays each copy on with the rivals' own policies, and takes the choice that won most often,
-// but only when it won clearly more often than the choice its own lists would make: a few dozen
-// copies a choice are noisy, and the best of many noisy scores is too often luck. The same
-// dealings serve every choice, so choices are compared on the same luck. Deterministic for its
-// seed.
+// but only when it won clearly more often than the choice its own lists would make: the best of
+// many noisy scores is too often luck. The copies are spent by halving: each round plays the
+// choices still in on fresh dealings and keeps the better half, so the budget goes to the
+// choices worth telling apart. The same dealings serve every choice of a round, so choices are
+// compared on the same luck. Deterministic for its seed.
 #pragma once
 
 #include <cstdint>
@@ -22,10 +23,12 @@ class LookaheadPolicy : public Decider {
   // The work of one decision is bounded whatever the number of choices, so a decision stays
   // well within a frame's patience on one core.
   struct Budget {
-    int rollouts = 480;         // copies played on for one decision, shared among its choices
-    int leastPerChoice = 16;    // but never fewer than this for a choice
+    // Copies played on for one decision, shared among its choices: about 120 ms at worst on one
+    // core in a four-seat match, the first decisions of a match being the longest to play out.
+    int rollouts = 1600;
+    int leastPerChoice = 16;    // a round of halving never gives a choice fewer
     int roundsAhead = 40;       // a copy still unfinished after this many rounds counts by its points
-    double margin = 0.08;       // how much more often another choice must win than its lists' own
+    double margin = 0.05;       // how much more often another choice must win than its lists' own
   };
 
   // self: its seat; profiles: every seat's policy as it takes them to be, in seat order (its
