@@ -18,13 +18,14 @@
 #      together: its best list, measured again on fresh seeds, wins at most 60% against one rival
 #      and 50% against the five;
 #   7. the look-ahead level (3): it beats every level-2 rival at least 65% (LOOK matches each),
-#      and the best list a counter-search finds against it (LOOK_STEPS steps of LOOK/4 matches a
-#      plan) wins at most 45% of LOOK matches on fresh seeds;
+#      and the best list a counter-search finds against the five at level 3 (LOOK_STEPS steps,
+#      LOOK/25 matches a rival to judge a plan against a look-ahead of SEARCH_ROLLOUTS copies a
+#      decision) wins at most 45% of LOOK/5 matches a rival on fresh seeds, at the full budget;
 #   8. the personalities (personalities.sh): what each level-2 rival buys and plays per match in
 #      the four-seat mixes, each leads the five in its own mark, and how alike their purchases are.
 # usage: balance-check.sh [BUILD_DIR] [MATCHES] [JOBS] [SECTIONS]
-#   (defaults: build, 2000, 1, "1 2 3 4 5 6 7 8"); environment LOOK (default 400) and LOOK_STEPS
-#   (default 10) size section 7, whose matches are slow; VERBOSE=1 prints every plan of section 3.
+#   (defaults: build, 2000, 1, "1 2 3 4 5 6 7 8"); environment LOOK (default 200), LOOK_STEPS
+#   (default 30) and SEARCH_ROLLOUTS (default 32) size section 7, whose matches are slow; VERBOSE=1 prints every plan of section 3.
 # MATCHES is per measured pairing; a fixed plan plays MATCHES/5 against each rival in section 3.
 # Prints one line per check, the seeds with each section, and exits 1 when a bar fails.
 set -euo pipefail
@@ -32,8 +33,9 @@ build=${1:-build}
 matches=${2:-2000}
 jobs=${3:-1}
 sections=" ${4:-1 2 3 4 5 6 7 8} "
-look=${LOOK:-400}
-look_steps=${LOOK_STEPS:-10}
+look=${LOOK:-200}
+look_steps=${LOOK_STEPS:-30}
+search_rollouts=${SEARCH_ROLLOUTS:-32}
 verbose=${VERBOSE:-0}
 here=$(cd "$(dirname "$0")" && pwd)
 sim="$build/velmora-sim"
@@ -217,7 +219,11 @@ echo "## 7. the look-ahead level ($look matches a pairing, seed 7000; counter-se
 for c in 1 2 3 4 5; do
   verdict "$c:3 beats $c:2" "$(share 0 --players "$c:3,$c:2" --rotate --matches "$look" --seed 7000)" ">=" 0.65
 done
-search 0.45 "counter-search against 4:3 ($look_steps steps)" 7001 --players 4:3 --steps "$look_steps" --matches $((look / 4)) --confirm "$look"
+# Judging a plan against the full look-ahead takes about a second a match: the search judges its
+# plans against a lighter one ($search_rollouts copies a decision), and its best plan is measured
+# against the full one on fresh seeds.
+search 0.45 "counter-search against the five at level 3 ($look_steps steps)" 7001 --players 1:3,2:3,3:3,4:3,5:3 \
+  --steps "$look_steps" --matches $((look / 25)) --search-rollouts "$search_rollouts" --confirm $((look / 5))
 fi
 
 if section 8; then

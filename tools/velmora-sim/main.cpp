@@ -66,6 +66,11 @@ int Search(const SimOptions& options, const CardSet& cards, const std::vector<Ai
   }
   std::printf("counter-search against %s: %d steps of %d plans, %d matches against each to judge a plan, seed %u\n",
               against.c_str(), search.steps, search.neighbours, search.matches, search.seed);
+  const bool looksAhead = std::any_of(options.players.begin(), options.players.end(),
+                                      [](const SeatChoice& seat) { return seat.level == kLookaheadLevel; });
+  if (looksAhead)
+    std::printf("level 3 looks ahead with %d copies a decision while plans are judged, %d when the best is measured\n",
+                search.searchRollouts, search.lookRollouts);
   const SearchResult r = CounterSearch(cards, field, start, search);
   for (const std::string& step : r.steps) std::printf("%s\n", step.c_str());
   std::printf("best plan (%zu improving steps):\n%s", r.steps.size(), PlanLines(r.plan, 1).c_str());
