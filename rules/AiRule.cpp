@@ -13,7 +13,8 @@ namespace {
 // READ: it weighs its deck and the race (rules/RivalPolicy.h). RACE,N: once any player has N
 // points (this turn's purchases counted), the affordable victory card worth most comes first.
 // TERMINALS,N: a reader keeps to one terminal action per N cards it owns, beyond those its
-// extra actions pay for.
+// extra actions pay for. LATE,N: moving last in the turn order, it greens N points later: a
+// turn behind in every round, it needs a deck that outpaces the others more than they need one.
 constexpr AiRuleSpec kRules[] = {
     {"FINISH", false, 0, 0, [](AiProfile& p, int) { p.finish = true; }},
     {"GREEN", true, 0, 99, [](AiProfile& p, const int points) { p.greenFrom = points; }},
@@ -21,6 +22,7 @@ constexpr AiRuleSpec kRules[] = {
     {"READ", false, 0, 0, [](AiProfile& p, int) { p.reads = true; }},
     {"RACE", true, 0, 99, [](AiProfile& p, const int points) { p.raceFrom = points; }},
     {"TERMINALS", true, 1, 99, [](AiProfile& p, const int cards) { p.cardsPerTerminal = cards; }},
+    {"LATE", true, 0, 99, [](AiProfile& p, const int points) { p.lateBy = points; }},
 };
 
 }  // namespace

@@ -135,7 +135,8 @@ int RivalPolicy::RuleBuy(const MatchModel& match, const std::vector<int>& choice
       worthMost = static_cast<int>(i);
   }
   if (rules.finish && cheapestWinner != kPass) return cheapestWinner;
-  if (rules.greenFrom >= 0 && points >= rules.greenFrom) return worthMost;
+  const bool movesLast = match.Current() == match.SeatCount() - 1;
+  if (rules.greenFrom >= 0 && points >= rules.greenFrom + (movesLast ? rules.lateBy : 0)) return worthMost;
   if (rules.raceFrom >= 0) {
     int leading = points;
     for (int s = 0; s < match.SeatCount(); ++s) leading = std::max(leading, match.Seat(s).points);

@@ -77,6 +77,8 @@ TEST(RivalPolicy, RuleLinesBuyVictoryCardsFirstAndObstructTheLeader) {
     int points;                     // before this turn
     std::vector<int> boughtBefore;  // this turn, in the play area
     int expected;
+    int lateBy = 0;
+    int current = 0;                // of two seats: 1 moves last
   };
   const Case cases[] = {
       {false, -1, 29, {}, 1},   // no rule: the list
@@ -87,14 +89,20 @@ TEST(RivalPolicy, RuleLinesBuyVictoryCardsFirstAndObstructTheLeader) {
       {false, 20, 19, {}, 1},   // GREEN,20: below 20, the list
       {false, 20, 20, {}, 5},   // GREEN,20: from 20 on the card worth most
       {false, 20, 17, {4}, 5},  // GREEN counts this turn's purchases
+      {false, 20, 21, {}, 1, 2, 1},  // LATE,2: moving last, from 22
+      {false, 20, 22, {}, 5, 2, 1},
+      {false, 20, 20, {}, 5, 2, 0},  // LATE,2 moving first: from 20 as ever
   };
   std::vector<int> options;
   for (const Case& c : cases) {
     AiProfile profile = Profile({}, {1, 1});
     profile.finish = c.finish;
     profile.greenFrom = c.greenFrom;
+    profile.lateBy = c.lateBy;
     RivalPolicy rival(profile, 1);
-    MatchModel m = Seated({{.playArea = c.boughtBefore, .buys = 2, .resource = 8, .points = c.points}, {}}, Ask::kBuy);
+    std::vector<rulestest::SeatSetup> seats(2);
+    seats[static_cast<size_t>(c.current)] = {.playArea = c.boughtBefore, .buys = 2, .resource = 8, .points = c.points};
+    MatchModel m = Seated(seats, Ask::kBuy, c.current);
     m.BuyOptions(options);
     EXPECT_EQ(Kind(options, rival.ChooseBuy(m, options)), c.expected) << c.finish << c.greenFrom << " at " << c.points;
   }
