@@ -138,10 +138,20 @@ int Kartova_Player::Draw() {
 }
 
 void Kartova_Player::DrawThinking() {
-  if (!controller || !controller->Thinking()) return;
+  if (!controller || !controller->Thinking()) {
+    thinkingSince = -1;
+    return;
+  }
+  // Most decisions take a few frames: a mark shown for those would only flicker, so it waits
+  // until the thinking is long enough to be noticed.
+  constexpr int kShowAfterMs = 150;
+  const int now = NowMs();
+  if (thinkingSince < 0) thinkingSince = now;
+  WakeWithin(0);  // the answer is taken on the first frame after it comes, so frames go on
+  if (now - thinkingSince < kShowAfterMs) return;
   // A slow pulse, so the mark reads as "busy" and not as a notice.
   constexpr int kPulseMs = 1200;
-  const int phase = NowMs() % kPulseMs;
+  const int phase = now % kPulseMs;
   thinkingMark.alpha = 140 + 115 * (phase < kPulseMs / 2 ? phase : kPulseMs - phase) / (kPulseMs / 2);
   // Inside its own frame's corner: above it lies the panel of the seat before.
   thinkingMark.anchor = {frame.pos.x + 6, frame.pos.y + 6};

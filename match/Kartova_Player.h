@@ -54,6 +54,7 @@ class Kartova_Player : public Kartova_ObjBase {
   Kartova_Label levelLabel{12};  // a rival's level on its panel; empty for the player
   Kartova_Label playAreaHint{12};  // names the play area while it is empty
   Kartova_Label thinkingMark{14};  // while a rival that looks ahead is thinking
+  int thinkingSince = -1;          // when the present spell of thinking began; -1 none
   int pendingPoints = 0;
   bool showDetail = false;
   bool showZones = false;
