@@ -21,6 +21,7 @@
 #include "platform/HandleTable.h"
 #include "platform/KitMusicStream.h"
 
+#include "platform/DamageArea.h"
 #include "platform/FrameRecord.h"
 #include "platform/Kit.h"
 #include "platform/KitInput.h"
@@ -40,6 +41,8 @@ struct Picture {
   bool keyedAny = false;  // some pixel had the key colour at load
   int width = 0;
   int height = 0;
+  SDL_Rect shown{0, 0, 0, 0};  // around the pixels of keyed that are not see-through
+
   std::string path;
 };
 
@@ -154,8 +157,9 @@ struct State {
   bool pressedThisFrame = false;  // a key or button went down or up in this frame's pump
   // What the frame being presented changed: the whole screen when the window needs all of it
   // again, empty when only the record's bookkeeping differs.
-  SDL_Rect changed{0, 0, 0, 0};
+  DamageArea changed;
   bool changedWhole = true;
+  std::vector<SDL_Rect> reaches;  // where each operation of the frame may draw, while it is redrawn in parts
 
   // drawing state
   int blendMode = 0;
@@ -254,12 +258,14 @@ DrawOp NewDrawOp(DrawOp::Kind kind, int handle, float x, float y);
 void RecordDraw(const DrawOp& op, std::string_view text = {});
 // Renders what this frame recorded and the back buffer does not hold yet.
 void FlushDraws();
-// The rectangle of the back buffer where the frame after differs from the frame before; empty
-// when they draw the same.
-SDL_Rect ChangedArea(const FrameRecord& before, const FrameRecord& after);
+// The pixels a recorded operation of record may touch (the whole screen when that cannot be told).
+SDL_Rect DrawReach(const FrameRecord& record, const DrawOp& op);
+// The parts of the back buffer where the frame after differs from the frame before; empty when
+// they draw the same.
+DamageArea ChangedArea(const FrameRecord& before, const FrameRecord& after);
 // Renders the frame into area alone when the back buffer holds the frame before it whole and
 // nothing of this one yet; otherwise the whole frame. True when only area was drawn.
-bool FlushDrawsWithin(const SDL_Rect& area);
+bool FlushDrawsWithin(const DamageArea& area);
 // Flushes when the part of this frame not rendered yet draws the handle.
 void FlushDrawsUsing(int handle);
 // Render one recorded operation into the back buffer (picture, box, text).

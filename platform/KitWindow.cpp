@@ -284,7 +284,8 @@ int ScreenFlip() {
   const bool present = s.forcePresent || !(s.frame == s.presented);
   if (present) {
     s.changedWhole = s.forcePresent;
-    s.changed = s.changedWhole ? SDL_Rect{0, 0, s.width, s.height} : kit::ChangedArea(s.presented, s.frame);
+    if (s.changedWhole) s.changed.SetWhole(s.width, s.height);
+    else s.changed = kit::ChangedArea(s.presented, s.frame);
     s.presented = s.frame;
     s.forcePresent = false;
     ++s.presentCount;
