@@ -139,6 +139,8 @@ struct State {
   bool quitRequested = false;
   bool audioOpen = false;
   bool timing = false;            // VELMORA_TIMING set: report start-up timing on stderr
+  std::string timingMark;         // VELMORA_TIMING_MARK: a picture path part whose frames are timed
+  bool markShown = false;         // ... and the screen shows such a frame
   Uint64 processStartTicks = SDL_GetPerformanceCounter();  // at the first kit call
 
   // What this frame drew, what the screen shows, and how much of this frame the back buffer holds:
@@ -218,6 +220,13 @@ std::string ResolvePath(const std::string& path);
 // the refresh rate (the screen changes, something loads, a key or button is held), otherwise
 // the milliseconds until the earliest wake asked for, at most a safety bound.
 int IdleWaitMs();
+
+// Reads which picture's frames to time (VELMORA_TIMING_MARK), at start.
+void TakeTimingMark();
+// Says on standard error when the presented frames begin drawing the marked picture, before
+// the first is rendered, and when they end, after the first without it is shown.
+void NoteMarkBeforePresent();
+void NoteMarkAfterPresent();
 
 // Kit parts set up and torn down by DxLib_Init / DxLib_End.
 void InitPictures();

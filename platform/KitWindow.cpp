@@ -163,6 +163,7 @@ int DxLib_Init() {
   kit::State& s = kit::Get();
   if (s.initialised) return 0;
   s.timing = std::getenv("VELMORA_TIMING") != nullptr;
+  kit::TakeTimingMark();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   backend::PrepareSdl();
   if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
@@ -291,7 +292,9 @@ int ScreenFlip() {
     ++s.presentCount;
   }
   s.stillFrames = present || s.pressedThisFrame ? 0 : std::min(s.stillFrames + 1, kStillFramesBeforeSleep);
+  if (present) kit::NoteMarkBeforePresent();
   backend::Present(present);
+  if (present) kit::NoteMarkAfterPresent();
   // A frame presented and rendered whole is what the back buffer holds until it is drawn on.
   if (present && !s.clearPending && s.renderedOps == s.frame.Ops().size()) s.holdsPresented = true;
   // Wakes are asked for anew by every frame that still waits for its time.
