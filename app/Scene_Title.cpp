@@ -57,10 +57,13 @@ void Scene_Title::Finish() {
 }
 
 int Scene_Title::SetUp() {
-  // The card table's pictures and the texts the scenes before drew are let go whenever the
-  // title is reached: the match that drew with them is gone, and the next one reads and renders
-  // them again as it asks.
-  SystemContext::Instance().graphics.ReleasePictures();
+  // The card table's, the stories' and the album's pictures and the texts the scenes before
+  // drew are let go whenever the title is reached: the scenes that drew with them are gone, and
+  // the next ones read and render them again as they ask.
+  SystemContext& context = SystemContext::Instance();
+  context.graphics.ReleasePictures();
+  context.novelImages.ReleasePictures();
+  context.albumImages.ReleasePictures();
   ReleaseRenderedTexts();
   ReturnFreedMemory();
   picture = LoadGraph("data/graphic/title.png", FALSE);
