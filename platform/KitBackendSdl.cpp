@@ -60,6 +60,9 @@ void Pace(State& s) {
   s.lastFlipTicks = (now > deadline + period) ? now : deadline;
 }
 
+// Frames at the start that run unpaced while nothing has been drawn yet.
+constexpr int kUnpacedStartFrames = 8;
+
 // Shows the area of the back buffer in an unscaled window whose other pixels still show the
 // frame before. The software renderer draws into the window's own surface, which keeps its
 // pixels between presents, so only the area's parts are sent to the display; other renderers
@@ -154,6 +157,13 @@ void Present(const bool present) {
       SDL_SetRenderTarget(s.renderer, s.backBuffer);
     }
     if (s.timing && s.presentCount <= 6) ReportPresentTiming(s);
+  }
+  // Until the game has drawn anything, its frames are the start's loading, which nobody sees:
+  // they run back to back, so the first picture is not held up by their periods. A few only,
+  // so a start that waits on something never spins.
+  if (!s.drewAnything && s.flipCount <= kUnpacedStartFrames) {
+    s.lastFlipTicks = SDL_GetPerformanceCounter();
+    return;
   }
   const int idleMs = present ? -1 : IdleWaitMs();
   if (idleMs < 0) {

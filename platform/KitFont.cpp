@@ -97,8 +97,9 @@ int ReleaseRenderedTexts() {
 namespace kit {
 
 void InitFonts() {
+  // fontconfig reads its configuration when the first face is looked for, not at start: the
+  // title's first frame draws no text.
   if (TTF_WasInit() == 0) TTF_Init();
-  FcInit();
 }
 
 void ShutdownFonts() {

@@ -152,6 +152,7 @@ struct State {
   bool holdsPresented = false;  // ... and that frame is the one presented last, whole
   bool forcePresent = true;   // the window needs a present whatever the record says
   int presentCount = 0;
+  bool drewAnything = false;  // some presented frame drew something
   // Frames in a row drawn like the one on the screen with no key or button pressed meanwhile,
   // and the earliest time (NowMs) a frame was asked for; -1 when none was.
   int stillFrames = 0;

@@ -240,6 +240,7 @@ int DxLib_End() {
   s.forcePresent = true;
   s.stillFrames = 0;
   s.wakeAtMs = -1;
+  s.drewAnything = false;
   return 0;
 }
 
@@ -290,6 +291,7 @@ int ScreenFlip() {
     s.presented = s.frame;
     s.forcePresent = false;
     ++s.presentCount;
+    s.drewAnything = s.drewAnything || !s.frame.Ops().empty();
   }
   s.stillFrames = present || s.pressedThisFrame ? 0 : std::min(s.stillFrames + 1, kStillFramesBeforeSleep);
   if (present) kit::NoteMarkBeforePresent();
