@@ -57,13 +57,14 @@ void Scene_Title::Finish() {
 }
 
 int Scene_Title::SetUp() {
-  // The card table's, the stories' and the album's pictures and the texts the scenes before
-  // drew are let go whenever the title is reached: the scenes that drew with them are gone, and
-  // the next ones read and render them again as they ask.
+  // The card table's, the stories' and the album's pictures, the fonts of all of them and the
+  // texts the scenes before drew are let go whenever the title is reached: the scenes that drew
+  // with them are gone, and the next ones read, open and render them again as they ask.
   SystemContext& context = SystemContext::Instance();
   context.graphics.ReleasePictures();
-  context.novelImages.ReleasePictures();
-  context.albumImages.ReleasePictures();
+  context.novelImages.Release();
+  context.albumImages.Release();
+  context.labelFonts.Release();
   ReleaseRenderedTexts();
   ReturnFreedMemory();
   picture = LoadGraph("data/graphic/title.png", FALSE);

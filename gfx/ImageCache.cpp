@@ -48,8 +48,8 @@ int ImageCache::GetFont(const FontDescription& d) {
   return handle;
 }
 
-void ImageCache::ReleasePictures() {
-  // Failed loads stay, so a file that is not there is not tried again.
+void ImageCache::Release() {
+  // Failed loads stay, so a file or face that is not there is not tried again.
   std::erase_if(images, [](const auto& entry) {
     if (entry.second <= 0) return false;
     DeleteGraph(entry.second);
@@ -57,4 +57,9 @@ void ImageCache::ReleasePictures() {
   });
   for (const int handle : superseded) DeleteGraph(handle);
   superseded.clear();
+  std::erase_if(fontsBySize, [](const auto& entry) {
+    if (entry.second <= 0) return false;
+    DeleteFontToHandle(entry.second);
+    return true;
+  });
 }

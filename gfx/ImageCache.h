@@ -23,9 +23,9 @@ class ImageCache {
   // A font, created on the first request for its size: the cache is searched by size alone,
   // so a second face of a cached size gets the first handle.
   int GetFont(const FontDescription& description);
-  // Lets every loaded picture go (their handles with them); each is loaded again when next
-  // asked for. Fonts stay.
-  void ReleasePictures();
+  // Lets every loaded picture and font go (their handles with them); each is loaded or created
+  // again when next asked for.
+  void Release();
 
  private:
   std::pair<int, int> GetPair(const std::string& plain, const std::string& partner, bool bmpColours);

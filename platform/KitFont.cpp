@@ -131,6 +131,17 @@ int CreateFontToHandle(const char* face, const int size, const int thick, const 
   return s.fonts.Add(std::move(font));
 }
 
+int DeleteFontToHandle(const int handle) {
+  kit::Font* f = kit::FindFont(handle);
+  if (f == nullptr) return -1;
+  // What this frame drew with it reaches the back buffer before the font goes.
+  kit::FlushDrawsUsing(handle);
+  kit::DropCache(*f);
+  if (f->ttf != nullptr) TTF_CloseFont(f->ttf);
+  kit::Get().fonts.Remove(handle);
+  return 0;
+}
+
 int GetFontStateToHandle(char* faceOut, int* size, int* thick, const int fontHandle) {
   const kit::Font* f = kit::FindFont(fontHandle);
   if (f == nullptr) return -1;

@@ -116,7 +116,7 @@ void FlushDrawsUsing(const int handle) {
   const State& s = Get();
   const std::vector<DrawOp>& ops = s.frame.Ops();
   for (size_t i = s.clearPending ? 0 : s.renderedOps; i < ops.size(); ++i)
-    if (ops[i].handle == handle && ops[i].kind == DrawOp::Kind::Picture) return FlushDraws();
+    if (ops[i].handle == handle && ops[i].kind != DrawOp::Kind::Box) return FlushDraws();
 }
 
 }  // namespace kit

@@ -276,7 +276,7 @@ DamageArea ChangedArea(const FrameRecord& before, const FrameRecord& after);
 // Renders the frame into area alone when the back buffer holds the frame before it whole and
 // nothing of this one yet; otherwise the whole frame. True when only area was drawn.
 bool FlushDrawsWithin(const DamageArea& area);
-// Flushes when the part of this frame not rendered yet draws the handle.
+// Flushes when the part of this frame not rendered yet draws with the handle (a picture or a font).
 void FlushDrawsUsing(int handle);
 // Render one recorded operation into the back buffer (picture, box, text).
 void RenderPicture(const DrawOp& op, std::string_view text);

@@ -84,19 +84,23 @@ TEST_F(PresentTest, AnExposedWindowIsPresentedAgain) {
   EXPECT_EQ(PresentsOver(game, 3), 0);
 }
 
-TEST_F(PresentTest, APictureDeletedAfterItWasDrawnStaysInTheFrame) {
+TEST_F(PresentTest, APictureOrFontDeletedAfterItWasDrawnStaysInTheFrame) {
   testsupport::WriteSolidBmp("data/graphic/p.bmp", 8, 8, 0x336699);
-  int picture = -1;
-  gDraw = [&picture](int) {
-    if (picture == -1) picture = LoadGraph("data/graphic/p.bmp");
+  gDraw = [](int) {
+    const int picture = LoadGraph("data/graphic/p.bmp");
     DrawGraph(0, 0, picture, FALSE);
     DeleteGraph(picture);
-    picture = -1;
+    const int font = CreateFontToHandle("ＭＳ ゴシック", 40, -1, DX_FONTTYPE_ANTIALIASING);
+    DrawFormatStringToHandle(100, 100, GetColor(255, 255, 255), font, "%s", "■■■■");
+    DeleteFontToHandle(font);
   };
   Game game(MakeDrawing);
   game.Frames(3);
   EXPECT_EQ(testdriver::ReadPixel(4, 4), 0x336699u);
   EXPECT_EQ(testdriver::ReadPixel(20, 20), 0u);
+  int lit = 0;
+  for (int x = 100; x < 260; ++x) lit += testdriver::ReadPixel(x, 120) != 0u ? 1 : 0;
+  EXPECT_GT(lit, 40);
 }
 
 // The window sleeps between frames only once the screen has stood still for a few frames with
