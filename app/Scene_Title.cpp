@@ -66,7 +66,6 @@ int Scene_Title::SetUp() {
   context.albumImages.Release();
   context.labelFonts.Release();
   ReleaseRenderedTexts();
-  ReturnFreedMemory();
   picture = LoadGraph("data/graphic/title.png", FALSE);
   if (MatchKept()) {
     continuePicture = LoadGraph("data/graphic/title_continue.png", FALSE);
@@ -81,6 +80,8 @@ int Scene_Title::SetUp() {
   // True at first, so a cursor already resting on an entry does not sound until it comes back.
   hovering = true;
   sound.PlayBGM("Rebellion");
+  // Last, so that what the title's own loading freed goes back as well.
+  ReturnFreedMemory();
   step = &Scene_Title::Run;
   return 0;
 }

@@ -71,6 +71,9 @@ constexpr int kStillFramesBeforeSleep = 6;
 // at a set time without asking for a wake.
 constexpr int kLongestSleepMs = 250;
 
+// Blocks from this size up are mapped on their own and unmapped when freed.
+constexpr int kOwnMappingBytes = 256 * 1024;
+
 void SetWindowIcon(SDL_Window* window) {
   SDL_Surface* icon = IMG_Load_RW(kit::OpenData("data/graphic/icon.png"), 1);
   if (icon == nullptr) return;
@@ -162,6 +165,10 @@ bool OpenWindow(kit::State& s) {
 int DxLib_Init() {
   kit::State& s = kit::Get();
   if (s.initialised) return 0;
+  // A picture's decode and keyed copy (1.9 MB each for a screen) would raise the heap's
+  // threshold for mapping a block of its own to their size, after which every later decode
+  // is carved from the heap and leaves holes it keeps: fixed, each goes back when freed.
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
   s.timing = std::getenv("VELMORA_TIMING") != nullptr;
   kit::TakeTimingMark();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
