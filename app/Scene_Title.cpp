@@ -57,12 +57,15 @@ void Scene_Title::Finish() {
 }
 
 int Scene_Title::SetUp() {
-  // The card table's pictures and the texts the scenes before drew are let go whenever the
-  // title is reached: the match that drew with them is gone, and the next one reads and renders
-  // them again as it asks.
-  SystemContext::Instance().graphics.ReleasePictures();
+  // The card table's, the stories' and the album's pictures, the fonts of all of them and the
+  // texts the scenes before drew are let go whenever the title is reached: the scenes that drew
+  // with them are gone, and the next ones read, open and render them again as they ask.
+  SystemContext& context = SystemContext::Instance();
+  context.graphics.ReleasePictures();
+  context.novelImages.Release();
+  context.albumImages.Release();
+  context.labelFonts.Release();
   ReleaseRenderedTexts();
-  ReturnFreedMemory();
   picture = LoadGraph("data/graphic/title.png", FALSE);
   if (MatchKept()) {
     continuePicture = LoadGraph("data/graphic/title_continue.png", FALSE);
@@ -77,6 +80,8 @@ int Scene_Title::SetUp() {
   // True at first, so a cursor already resting on an entry does not sound until it comes back.
   hovering = true;
   sound.PlayBGM("Rebellion");
+  // Last, so that what the title's own loading freed goes back as well.
+  ReturnFreedMemory();
   step = &Scene_Title::Run;
   return 0;
 }

@@ -23,9 +23,12 @@ std::pair<int, int> ImageCache::GetPair(const std::string& plain, const std::str
   const int partnerHandle = LoadGraph(partner.c_str(), FALSE);
   if (bmpColours) SetTransColor(0, 0, 0);
   // A pair cached half (one path asked for alone before) is reloaded whole; the old handle of
-  // that half stays valid for whoever holds it.
-  images[plain] = plainHandle;
-  images[partner] = partnerHandle;
+  // that half stays valid for whoever holds it, and goes at the next release.
+  for (const auto& [path, handle] : {std::make_pair(plain, plainHandle), std::make_pair(partner, partnerHandle)}) {
+    int& cached = images[path];
+    if (cached > 0) superseded.push_back(cached);
+    cached = handle;
+  }
   return {plainHandle, partnerHandle};
 }
 
@@ -43,4 +46,20 @@ int ImageCache::GetFont(const FontDescription& d) {
   const int handle = CreateFontToHandle(d.face.c_str(), d.size, d.thick, d.type, -1, -1, FALSE, -1);
   fontsBySize.emplace(d.size, handle);
   return handle;
+}
+
+void ImageCache::Release() {
+  // Failed loads stay, so a file or face that is not there is not tried again.
+  std::erase_if(images, [](const auto& entry) {
+    if (entry.second <= 0) return false;
+    DeleteGraph(entry.second);
+    return true;
+  });
+  for (const int handle : superseded) DeleteGraph(handle);
+  superseded.clear();
+  std::erase_if(fontsBySize, [](const auto& entry) {
+    if (entry.second <= 0) return false;
+    DeleteFontToHandle(entry.second);
+    return true;
+  });
 }

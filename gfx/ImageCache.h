@@ -1,10 +1,11 @@
-// A load-once cache: pictures by full path, picture pairs and fonts. Entries are never removed,
-// so a file is loaded at most once per run, and a failed load (-1) is not retried.
+// A load-once cache: pictures by full path, picture pairs and fonts. A file is loaded at most
+// once until its pictures are released, and a failed load (-1) is not retried in the run.
 #pragma once
 
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "gfx/FontDescription.h"
 
@@ -22,9 +23,13 @@ class ImageCache {
   // A font, created on the first request for its size: the cache is searched by size alone,
   // so a second face of a cached size gets the first handle.
   int GetFont(const FontDescription& description);
+  // Lets every loaded picture and font go (their handles with them); each is loaded or created
+  // again when next asked for.
+  void Release();
 
  private:
   std::pair<int, int> GetPair(const std::string& plain, const std::string& partner, bool bmpColours);
   std::map<std::string, int> images;
   std::map<int, int> fontsBySize;
+  std::vector<int> superseded;  // handles a reloaded pair replaced, let go at the next release
 };

@@ -152,6 +152,9 @@ int GetFontStateToHandle(char* faceOut, int* size, int* thick, int fontHandle);
 int GetDrawStringWidthToHandle(const char* sjisText, int len, int fontHandle, int vertical = FALSE);
 // Draws printf-formatted Shift-JIS text with its top-left at (x, y).
 int DrawFormatStringToHandle(int x, int y, unsigned int colour, int fontHandle, const char* format, ...);
+// Lets the font go, with the texts rendered with it; what this frame drew with it still shows.
+// -1 for a handle that is not a font.
+int DeleteFontToHandle(int handle);
 // Lets go of every text the fonts keep rendered for drawing again; each is rendered anew when
 // next drawn, alike. 0.
 int ReleaseRenderedTexts();

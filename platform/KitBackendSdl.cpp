@@ -60,18 +60,21 @@ void Pace(State& s) {
   s.lastFlipTicks = (now > deadline + period) ? now : deadline;
 }
 
+// Frames at the start that run unpaced while nothing has been drawn yet.
+constexpr int kUnpacedStartFrames = 8;
+
 // Shows the area of the back buffer in an unscaled window whose other pixels still show the
 // frame before. The software renderer draws into the window's own surface, which keeps its
-// pixels between presents, so only the area is sent to the display; other renderers show a
-// whole new frame each present and get the whole back buffer.
-void PresentArea(State& s, const SDL_Rect& area) {
+// pixels between presents, so only the area's parts are sent to the display; other renderers
+// show a whole new frame each present and get the whole back buffer.
+void PresentArea(State& s, const DamageArea& area) {
   SDL_SetRenderTarget(s.renderer, nullptr);
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(s.renderer, &info);
   if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) {
-    SDL_RenderCopy(s.renderer, s.backBuffer, &area, &area);
+    for (int r = 0; r < area.Count(); ++r) SDL_RenderCopy(s.renderer, s.backBuffer, &area.Rects()[r], &area.Rects()[r]);
     SDL_RenderFlush(s.renderer);
-    SDL_UpdateWindowSurfaceRects(s.window, &area, 1);
+    SDL_UpdateWindowSurfaceRects(s.window, area.Rects(), area.Count());
   } else {
     SDL_RenderCopy(s.renderer, s.backBuffer, nullptr, nullptr);
     SDL_RenderPresent(s.renderer);
@@ -143,7 +146,7 @@ void Present(const bool present) {
     const bool unscaled = dst.x == 0 && dst.y == 0 && dst.w == s.width && dst.h == s.height;
     if (!s.changedWhole && unscaled && FlushDrawsWithin(s.changed)) {
       // An empty area: drawn alike after all (the record differed in its bookkeeping only).
-      if (!SDL_RectEmpty(&s.changed)) PresentArea(s, s.changed);
+      if (!s.changed.Empty()) PresentArea(s, s.changed);
     } else {
       FlushDraws();
       SDL_SetRenderTarget(s.renderer, nullptr);
@@ -154,6 +157,13 @@ void Present(const bool present) {
       SDL_SetRenderTarget(s.renderer, s.backBuffer);
     }
     if (s.timing && s.presentCount <= 6) ReportPresentTiming(s);
+  }
+  // Until the game has drawn anything, its frames are the start's loading, which nobody sees:
+  // they run back to back, so the first picture is not held up by their periods. A few only,
+  // so a start that waits on something never spins.
+  if (!s.drewAnything && s.flipCount <= kUnpacedStartFrames) {
+    s.lastFlipTicks = SDL_GetPerformanceCounter();
+    return;
   }
   const int idleMs = present ? -1 : IdleWaitMs();
   if (idleMs < 0) {

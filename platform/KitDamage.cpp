@@ -14,16 +14,22 @@ constexpr int kMargin = 2;
 
 SDL_Rect Whole(const State& s) { return {0, 0, s.width, s.height}; }
 
-// The pixels an operation may touch; the whole screen when that cannot be told (a picture or
-// font gone since, a text not rendered yet is taken to the right edge).
-SDL_Rect Reach(const State& s, const FrameRecord& record, const DrawOp& op) {
+}  // namespace
+
+SDL_Rect DrawReach(const FrameRecord& record, const DrawOp& op) {
+  const State& s = Get();
   const int x = static_cast<int>(std::floor(op.x)) - kMargin;
   const int y = static_cast<int>(std::floor(op.y)) - kMargin;
   switch (op.kind) {
     case DrawOp::Kind::Picture: {
       const Picture* p = s.pictures.Find(op.handle);
       if (p == nullptr) return Whole(s);
-      return {x, y, p->width + 2 * kMargin + 1, p->height + 2 * kMargin + 1};
+      // Blended from its see-through version, a picture leaves the pixels around its shown part
+      // as they were (a cut-in's banner across an otherwise see-through screen).
+      const bool seeThrough = op.trans || (op.blendMode == DX_BLENDMODE_ALPHA && !p->keyedAny);
+      const SDL_Rect part = seeThrough ? p->shown : SDL_Rect{0, 0, p->width, p->height};
+      if (part.w <= 0 || part.h <= 0) return SDL_Rect{0, 0, 0, 0};
+      return {x + part.x, y + part.y, part.w + 2 * kMargin + 1, part.h + 2 * kMargin + 1};
     }
     case DrawOp::Kind::Box: {
       const int left = std::min(static_cast<int>(op.x), op.x2), right = std::max(static_cast<int>(op.x), op.x2);
@@ -42,6 +48,8 @@ SDL_Rect Reach(const State& s, const FrameRecord& record, const DrawOp& op) {
   return Whole(s);
 }
 
+namespace {
+
 // The same operation drawing the same text, wherever each record keeps its texts.
 bool SameDraw(const FrameRecord& a, DrawOp opA, const FrameRecord& b, DrawOp opB) {
   if (a.Text(opA) != b.Text(opB)) return false;
@@ -49,17 +57,15 @@ bool SameDraw(const FrameRecord& a, DrawOp opA, const FrameRecord& b, DrawOp opB
   return opA == opB;
 }
 
-void Grow(SDL_Rect& area, const SDL_Rect& more) {
-  if (SDL_RectEmpty(&area)) {
-    area = more;
-    return;
-  }
-  SDL_UnionRect(&area, &more, &area);
+// Adds the part of rect on the screen.
+void Grow(DamageArea& area, const SDL_Rect& rect, const SDL_Rect& whole) {
+  SDL_Rect clipped{0, 0, 0, 0};
+  if (SDL_IntersectRect(&rect, &whole, &clipped) == SDL_TRUE) area.Add(clipped);
 }
 
 }  // namespace
 
-SDL_Rect ChangedArea(const FrameRecord& before, const FrameRecord& after) {
+DamageArea ChangedArea(const FrameRecord& before, const FrameRecord& after) {
   const State& s = Get();
   const std::vector<DrawOp>& a = before.Ops();
   const std::vector<DrawOp>& b = after.Ops();
@@ -73,13 +79,11 @@ SDL_Rect ChangedArea(const FrameRecord& before, const FrameRecord& after) {
     --endA;
     --endB;
   }
-  SDL_Rect area{0, 0, 0, 0};
-  for (size_t i = head; i < endA; ++i) Grow(area, Reach(s, before, a[i]));
-  for (size_t i = head; i < endB; ++i) Grow(area, Reach(s, after, b[i]));
   const SDL_Rect whole = Whole(s);
-  SDL_Rect clipped{0, 0, 0, 0};
-  if (!SDL_IntersectRect(&area, &whole, &clipped)) return SDL_Rect{0, 0, 0, 0};
-  return clipped;
+  DamageArea area;
+  for (size_t i = head; i < endA; ++i) Grow(area, DrawReach(before, a[i]), whole);
+  for (size_t i = head; i < endB; ++i) Grow(area, DrawReach(after, b[i]), whole);
+  return area;
 }
 
 }  // namespace kit

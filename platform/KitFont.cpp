@@ -97,8 +97,9 @@ int ReleaseRenderedTexts() {
 namespace kit {
 
 void InitFonts() {
+  // fontconfig reads its configuration when the first face is looked for, not at start: the
+  // title's first frame draws no text.
   if (TTF_WasInit() == 0) TTF_Init();
-  FcInit();
 }
 
 void ShutdownFonts() {
@@ -128,6 +129,17 @@ int CreateFontToHandle(const char* face, const int size, const int thick, const 
   font->thick = thick;
   font->face = faceSjis;
   return s.fonts.Add(std::move(font));
+}
+
+int DeleteFontToHandle(const int handle) {
+  kit::Font* f = kit::FindFont(handle);
+  if (f == nullptr) return -1;
+  // What this frame drew with it reaches the back buffer before the font goes.
+  kit::FlushDrawsUsing(handle);
+  kit::DropCache(*f);
+  if (f->ttf != nullptr) TTF_CloseFont(f->ttf);
+  kit::Get().fonts.Remove(handle);
+  return 0;
 }
 
 int GetFontStateToHandle(char* faceOut, int* size, int* thick, const int fontHandle) {

@@ -14,21 +14,31 @@ namespace {
 kit::Picture* FindPicture(const int handle) { return kit::Get().pictures.Find(handle); }
 
 // Copies the picture with every pixel of the key colour made see-through; alpha a PNG already
-// has is kept. keyedAny tells whether any pixel had the key colour.
-SDL_Surface* KeyedCopy(SDL_Surface* source, const Uint8 r, const Uint8 g, const Uint8 b, bool* keyedAny) {
+// has is kept. keyedAny tells whether any pixel had the key colour, shown surrounds the pixels
+// left visible.
+SDL_Surface* KeyedCopy(SDL_Surface* source, const Uint8 r, const Uint8 g, const Uint8 b, bool* keyedAny,
+                       SDL_Rect* shown) {
   SDL_Surface* keyed = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
   if (keyed == nullptr) return nullptr;
   SDL_LockSurface(keyed);
   const Uint32 rgbKey = (static_cast<Uint32>(r) << 16) | (static_cast<Uint32>(g) << 8) | b;
+  int left = keyed->w, right = -1, top = keyed->h, bottom = -1;
   for (int y = 0; y < keyed->h; ++y) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(keyed->pixels) + static_cast<size_t>(y) * static_cast<size_t>(keyed->pitch));
-    for (int x = 0; x < keyed->w; ++x)
+    for (int x = 0; x < keyed->w; ++x) {
       if ((row[x] & 0x00FFFFFFu) == rgbKey) {
         row[x] = rgbKey;  // alpha 0
         *keyedAny = true;
       }
+      if ((row[x] >> 24) == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = y;
+    }
   }
   SDL_UnlockSurface(keyed);
+  *shown = right < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{left, top, right - left + 1, bottom - top + 1};
   return keyed;
 }
 
@@ -186,12 +196,13 @@ int LoadGraph(const char* path, const int /*notUse3D*/) {
   picture->width = surface->w;
   picture->height = surface->h;
   picture->path = path;
+  picture->shown = {0, 0, surface->w, surface->h};
   if (s.renderer != nullptr) {
     // The see-through version is made now, with the key colour in force at load time. It serves
     // opaque draws too: without blending it shows its pixels as stored, and a picture with no
     // pixel of the key colour is the same either way.
     bool keyedAny = false;
-    if (SDL_Surface* keyed = KeyedCopy(surface, s.transRed, s.transGreen, s.transBlue, &keyedAny)) {
+    if (SDL_Surface* keyed = KeyedCopy(surface, s.transRed, s.transGreen, s.transBlue, &keyedAny, &picture->shown)) {
       picture->keyed = SDL_CreateTextureFromSurface(s.renderer, keyed);
       SDL_FreeSurface(keyed);
     }

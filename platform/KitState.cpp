@@ -83,7 +83,7 @@ void FlushDraws() {
   s.renderedOps = ops.size();
 }
 
-bool FlushDrawsWithin(const SDL_Rect& area) {
+bool FlushDrawsWithin(const DamageArea& area) {
   State& s = Get();
   if (s.renderer == nullptr || !s.holdsPresented || !s.clearPending || s.renderedOps != 0) {
     FlushDraws();
@@ -92,13 +92,22 @@ bool FlushDrawsWithin(const SDL_Rect& area) {
   const std::vector<DrawOp>& ops = s.frame.Ops();
   s.clearPending = false;
   s.renderedOps = ops.size();
-  if (SDL_RectEmpty(&area)) return true;
-  // A clear ignores the clip rectangle: the area is blacked out by a fill, which keeps to it.
-  SDL_RenderSetClipRect(s.renderer, &area);
-  SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
-  SDL_RenderFillRect(s.renderer, &area);
-  for (const DrawOp& op : ops) kRenderers[static_cast<size_t>(op.kind)](op, s.frame.Text(op));
+  if (area.Empty()) return true;
+  // Each part is drawn by the operations that reach it alone, clipped to it; the reaches are
+  // taken once for all the parts (the storage kept, so a steady frame allocates nothing).
+  s.reaches.resize(ops.size());
+  for (size_t i = 0; i < ops.size(); ++i) s.reaches[i] = DrawReach(s.frame, ops[i]);
+  for (int r = 0; r < area.Count(); ++r) {
+    const SDL_Rect& part = area.Rects()[r];
+    // A clear ignores the clip rectangle: the part is blacked out by a fill, which keeps to it.
+    SDL_RenderSetClipRect(s.renderer, &part);
+    SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+    SDL_RenderFillRect(s.renderer, &part);
+    for (size_t i = 0; i < ops.size(); ++i)
+      if (SDL_HasIntersection(&s.reaches[i], &part) == SDL_TRUE)
+        kRenderers[static_cast<size_t>(ops[i].kind)](ops[i], s.frame.Text(ops[i]));
+  }
   SDL_RenderSetClipRect(s.renderer, nullptr);
   return true;
 }
@@ -107,7 +116,7 @@ void FlushDrawsUsing(const int handle) {
   const State& s = Get();
   const std::vector<DrawOp>& ops = s.frame.Ops();
   for (size_t i = s.clearPending ? 0 : s.renderedOps; i < ops.size(); ++i)
-    if (ops[i].handle == handle && ops[i].kind == DrawOp::Kind::Picture) return FlushDraws();
+    if (ops[i].handle == handle && ops[i].kind != DrawOp::Kind::Box) return FlushDraws();
 }
 
 }  // namespace kit

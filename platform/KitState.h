@@ -21,6 +21,7 @@
 #include "platform/HandleTable.h"
 #include "platform/KitMusicStream.h"
 
+#include "platform/DamageArea.h"
 #include "platform/FrameRecord.h"
 #include "platform/Kit.h"
 #include "platform/KitInput.h"
@@ -40,6 +41,8 @@ struct Picture {
   bool keyedAny = false;  // some pixel had the key colour at load
   int width = 0;
   int height = 0;
+  SDL_Rect shown{0, 0, 0, 0};  // around the pixels of keyed that are not see-through
+
   std::string path;
 };
 
@@ -136,6 +139,8 @@ struct State {
   bool quitRequested = false;
   bool audioOpen = false;
   bool timing = false;            // VELMORA_TIMING set: report start-up timing on stderr
+  std::string timingMark;         // VELMORA_TIMING_MARK: a picture path part whose frames are timed
+  bool markShown = false;         // ... and the screen shows such a frame
   Uint64 processStartTicks = SDL_GetPerformanceCounter();  // at the first kit call
 
   // What this frame drew, what the screen shows, and how much of this frame the back buffer holds:
@@ -147,6 +152,7 @@ struct State {
   bool holdsPresented = false;  // ... and that frame is the one presented last, whole
   bool forcePresent = true;   // the window needs a present whatever the record says
   int presentCount = 0;
+  bool drewAnything = false;  // some presented frame drew something
   // Frames in a row drawn like the one on the screen with no key or button pressed meanwhile,
   // and the earliest time (NowMs) a frame was asked for; -1 when none was.
   int stillFrames = 0;
@@ -154,8 +160,9 @@ struct State {
   bool pressedThisFrame = false;  // a key or button went down or up in this frame's pump
   // What the frame being presented changed: the whole screen when the window needs all of it
   // again, empty when only the record's bookkeeping differs.
-  SDL_Rect changed{0, 0, 0, 0};
+  DamageArea changed;
   bool changedWhole = true;
+  std::vector<SDL_Rect> reaches;  // where each operation of the frame may draw, while it is redrawn in parts
 
   // drawing state
   int blendMode = 0;
@@ -215,6 +222,13 @@ std::string ResolvePath(const std::string& path);
 // the milliseconds until the earliest wake asked for, at most a safety bound.
 int IdleWaitMs();
 
+// Reads which picture's frames to time (VELMORA_TIMING_MARK), at start.
+void TakeTimingMark();
+// Says on standard error when the presented frames begin drawing the marked picture, before
+// the first is rendered, and when they end, after the first without it is shown.
+void NoteMarkBeforePresent();
+void NoteMarkAfterPresent();
+
 // Kit parts set up and torn down by DxLib_Init / DxLib_End.
 void InitPictures();
 void ShutdownPictures();
@@ -254,13 +268,15 @@ DrawOp NewDrawOp(DrawOp::Kind kind, int handle, float x, float y);
 void RecordDraw(const DrawOp& op, std::string_view text = {});
 // Renders what this frame recorded and the back buffer does not hold yet.
 void FlushDraws();
-// The rectangle of the back buffer where the frame after differs from the frame before; empty
-// when they draw the same.
-SDL_Rect ChangedArea(const FrameRecord& before, const FrameRecord& after);
+// The pixels a recorded operation of record may touch (the whole screen when that cannot be told).
+SDL_Rect DrawReach(const FrameRecord& record, const DrawOp& op);
+// The parts of the back buffer where the frame after differs from the frame before; empty when
+// they draw the same.
+DamageArea ChangedArea(const FrameRecord& before, const FrameRecord& after);
 // Renders the frame into area alone when the back buffer holds the frame before it whole and
 // nothing of this one yet; otherwise the whole frame. True when only area was drawn.
-bool FlushDrawsWithin(const SDL_Rect& area);
-// Flushes when the part of this frame not rendered yet draws the handle.
+bool FlushDrawsWithin(const DamageArea& area);
+// Flushes when the part of this frame not rendered yet draws with the handle (a picture or a font).
 void FlushDrawsUsing(int handle);
 // Render one recorded operation into the back buffer (picture, box, text).
 void RenderPicture(const DrawOp& op, std::string_view text);

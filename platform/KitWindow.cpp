@@ -71,6 +71,9 @@ constexpr int kStillFramesBeforeSleep = 6;
 // at a set time without asking for a wake.
 constexpr int kLongestSleepMs = 250;
 
+// Blocks from this size up are mapped on their own and unmapped when freed.
+constexpr int kOwnMappingBytes = 256 * 1024;
+
 void SetWindowIcon(SDL_Window* window) {
   SDL_Surface* icon = IMG_Load_RW(kit::OpenData("data/graphic/icon.png"), 1);
   if (icon == nullptr) return;
@@ -162,7 +165,12 @@ bool OpenWindow(kit::State& s) {
 int DxLib_Init() {
   kit::State& s = kit::Get();
   if (s.initialised) return 0;
+  // A picture's decode and keyed copy (1.9 MB each for a screen) would raise the heap's
+  // threshold for mapping a block of its own to their size, after which every later decode
+  // is carved from the heap and leaves holes it keeps: fixed, each goes back when freed.
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
   s.timing = std::getenv("VELMORA_TIMING") != nullptr;
+  kit::TakeTimingMark();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   backend::PrepareSdl();
   if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
@@ -239,6 +247,7 @@ int DxLib_End() {
   s.forcePresent = true;
   s.stillFrames = 0;
   s.wakeAtMs = -1;
+  s.drewAnything = false;
   return 0;
 }
 
@@ -284,13 +293,17 @@ int ScreenFlip() {
   const bool present = s.forcePresent || !(s.frame == s.presented);
   if (present) {
     s.changedWhole = s.forcePresent;
-    s.changed = s.changedWhole ? SDL_Rect{0, 0, s.width, s.height} : kit::ChangedArea(s.presented, s.frame);
+    if (s.changedWhole) s.changed.SetWhole(s.width, s.height);
+    else s.changed = kit::ChangedArea(s.presented, s.frame);
     s.presented = s.frame;
     s.forcePresent = false;
     ++s.presentCount;
+    s.drewAnything = s.drewAnything || !s.frame.Ops().empty();
   }
   s.stillFrames = present || s.pressedThisFrame ? 0 : std::min(s.stillFrames + 1, kStillFramesBeforeSleep);
+  if (present) kit::NoteMarkBeforePresent();
   backend::Present(present);
+  if (present) kit::NoteMarkAfterPresent();
   // A frame presented and rendered whole is what the back buffer holds until it is drawn on.
   if (present && !s.clearPending && s.renderedOps == s.frame.Ops().size()) s.holdsPresented = true;
   // Wakes are asked for anew by every frame that still waits for its time.

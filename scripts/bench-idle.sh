@@ -5,7 +5,10 @@
 #  - a rival's turn: the CPU over the rivals' turns while the human passes, X server included;
 #  - start: the time to the title's first frame, from loose files and from data.dat alone;
 #  - memory: the peak resident memory over one whole session (title, the prologue skipped
-#    through, selection, a full match with the human passing, the album).
+#    through, selection, a full match with the human passing, the album);
+#  - cut-ins: the CPU, X server included, over the frames that show a card's cut-in alone, in a
+#    match against the rival who plays obstructions most, the human passing (the game says when
+#    each cut-in begins and ends).
 # Each measuring window lasts SECONDS (default 10); CPU is in percent of one core. Not a test:
 # the figures depend on the machine (scripts/bench-peer.sh measures a peer engine the same way).
 #
@@ -32,6 +35,13 @@ Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
 export DISPLAY=$display SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
+# A player of its own, so that the runs see the same screens whatever the machine's player left
+# (full screen, a kept match that adds a title entry) and leave that player's files alone: the
+# window unscaled, and Ctrl skipping the story whether it was read or not.
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/share XDG_STATE_HOME=$work/state
+mkdir -p "$XDG_CONFIG_HOME/velmora"
+printf 'fullscreen = false\nwindow_width = 800\nwindow_height = 600\nskip_read_only = false\n' \
+  >"$XDG_CONFIG_HOME/velmora/settings.ini"
 
 ticks=$(getconf CLK_TCK)
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
@@ -39,7 +49,7 @@ cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 # Starts the game (with any arguments given) and waits for its window and the title.
 start_game() {
   cd "$work"
-  VELMORA_TIMING=1 "$build/velmora" "$@" 2>"$work/stderr" &
+  VELMORA_TIMING=1 VELMORA_TIMING_MARK=cg_cic "$build/velmora" "$@" 2>"$work/stderr" &
   game_pid=$!
   cd - >/dev/null
   for _ in $(seq 100); do
@@ -94,6 +104,35 @@ at_title() {
 
 resident() { awk '/VmRSS/ {print $2}' "/proc/$game_pid/status"; }
 
+# Every 50 ms until stopped: wall-clock milliseconds, the game's and the X server's CPU ticks
+# (builtins only, so the sampler's own forks stay few).
+sample_cpu() {
+  local game xs
+  while [ -r "/proc/$game_pid/stat" ]; do
+    read -r -a game <"/proc/$game_pid/stat" || break
+    read -r -a xs <"/proc/$xvfb_pid/stat" || break
+    echo "${EPOCHREALTIME/./} $((game[13] + game[14])) $((xs[13] + xs[14]))"
+    sleep 0.05
+  done
+}
+
+# The CPU over the times the game said a cut-in was on the screen (and 50 ms after each, for the
+# X server's share of the last frame), from the samples taken meanwhile.
+cutin_cpu() {
+  awk -v hz="$ticks" '
+    FNR == NR { if ($1 == "mark" && $3 == "shown") { on[++n] = $5 } else if ($1 == "mark" && $3 == "gone") off[n] = $5 + 50; next }
+    { t = $1 / 1000
+      if (seen) {
+        mid = (t + lt) / 2
+        for (i = 1; i <= n; ++i) if (mid >= on[i] && (!(i in off) || mid <= off[i])) { g += $2 - lg; x += $3 - lx; ms += t - lt; break }
+      }
+      seen = 1; lt = t; lg = $2; lx = $3 }
+    END {
+      if (ms <= 0) { print "no cut-in was shown"; exit }
+      printf "%5.1f%% of a core, %5.1f%% with the X server (%d shown, %.1f s in all)\n", 100 * g / hz / (ms / 1000), 100 * (g + x) / hz / (ms / 1000), n, ms / 1000 }
+  ' "$work/stderr" "$work/samples"
+}
+
 peak_kb=0
 note_peak() { [ "$1" -gt "$peak_kb" ] && peak_kb=$1 || true; }
 
@@ -123,6 +162,19 @@ pass_turns "$((seconds + 1))" &
 passer=$!
 measure "rivals' turns (in motion)" still
 wait "$passer"
+note_peak "$(stop_game)"
+
+# Cut-ins: the rival fond of obstructions at the first level, for six measuring windows.
+start_game
+click 600 360 3
+click 150 320 1
+click 570 177 1
+sample_cpu >"$work/samples" &
+sampler=$!
+click 98 536 8
+pass_turns "$((seconds * 6))"
+kill "$sampler" 2>/dev/null || true
+cutins=$(cutin_cpu)
 note_peak "$(stop_game)"
 
 # Start from data.dat alone: a folder holding nothing else.
@@ -170,4 +222,5 @@ echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "title first frame           ${first_frame:-?} (loose files)"
 echo "title first frame           ${archive_first:-? (no data.dat in the build)} (data.dat)"
 echo "peak resident memory        $((session_peak / 1024)) MB over a whole session ($((peak_kb / 1024)) MB the highest of the runs above)"
+echo "cut-ins                     $cutins"
 echo "resident at the title        $((title_before_kb / 1024)) MB before the match, $((title_after_kb / 1024)) MB after it"

@@ -133,3 +133,31 @@ TEST_F(TitleTest, TheQuitEntryEndsTheProgramWithTheSaveWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the scenes before loaded into the stories', the album's and the labels' caches goes when
+// the title is reached, and the title's own picture is there on its first drawn frame.
+TEST(TitleReleaseTest, TheScenesPicturesAndFontsGoWhenTheTitleIsReached) {
+  testsupport::EnterTempDataDir();
+  testsupport::WriteSolidBmp("data/graphic/title.png", 8, 8, 0x336699);
+  testsupport::WriteSolidBmp("data/graphic/story.png", 4, 4, 0x102030);
+  Game game(TitleFirst);
+  SystemContext& context = SystemContext::Instance();
+  const int story = context.novelImages.GetImage("data/graphic/story.png");
+  const int album = context.albumImages.GetImage("data/graphic/story.png");
+  const int label = context.labelFonts.GetFont({"ＭＳ ゴシック", 18, -1, DX_FONTTYPE_ANTIALIASING});
+  ASSERT_GT(story, 0);
+  ASSERT_GT(album, 0);
+  ASSERT_GT(label, 0);
+  game.Frame();  // the title's set-up
+  int w = 0, h = 0;
+  EXPECT_EQ(GetGraphSize(story, &w, &h), -1);
+  EXPECT_EQ(GetGraphSize(album, &w, &h), -1);
+  EXPECT_EQ(GetFontStateToHandle(nullptr, nullptr, nullptr, label), -1);
+  EXPECT_GT(context.novelImages.GetImage("data/graphic/story.png"), story);  // read again when asked
+  game.Frame();
+  EXPECT_EQ(testdriver::ReadPixel(4, 4), 0x336699u);
+}
+
+}  // namespace

@@ -166,6 +166,20 @@ TEST(ImageCache, LoadsOncePairsWithTheirColoursAndFindsFontsBySize) {
   EXPECT_NE(gothic, -1);
   EXPECT_EQ(cache.GetFont({"IPAGothic", 30, 5, 0}), gothic);
   EXPECT_NE(cache.GetFont({"ＭＳ ゴシック", 20, -1, 0}), gothic);
+  // A release lets the pictures and fonts go and makes them again when asked; failures stay.
+  cache.Release();
+  int w = 0, h = 0;
+  for (const int gone : {frame, back, later}) EXPECT_EQ(GetGraphSize(gone, &w, &h), -1);
+  const auto [frameAgain, backAgain] = cache.GetImagePairBmp("data/graphic/NOVEL/frame000");
+  EXPECT_GT(frameAgain, 0);
+  EXPECT_NE(frameAgain, frame);
+  EXPECT_EQ(GetGraphSize(backAgain, &w, &h), 0);
+  testsupport::WriteBmp("data/graphic/missing.png", 2, 1, {kGreen, kBlack});
+  EXPECT_EQ(cache.GetImage("data/graphic/missing.png"), -1);
+  EXPECT_EQ(GetFontStateToHandle(nullptr, nullptr, nullptr, gothic), -1);
+  const int gothicAgain = cache.GetFont({"ＭＳ ゴシック", 30, -1, 0});
+  EXPECT_GT(gothicAgain, gothic);
+  EXPECT_EQ(cache.GetFont({"ＭＳ ゴシック", 30, -1, 0}), gothicAgain);
 }
 
 }  // namespace

@@ -84,19 +84,23 @@ TEST_F(PresentTest, AnExposedWindowIsPresentedAgain) {
   EXPECT_EQ(PresentsOver(game, 3), 0);
 }
 
-TEST_F(PresentTest, APictureDeletedAfterItWasDrawnStaysInTheFrame) {
+TEST_F(PresentTest, APictureOrFontDeletedAfterItWasDrawnStaysInTheFrame) {
   testsupport::WriteSolidBmp("data/graphic/p.bmp", 8, 8, 0x336699);
-  int picture = -1;
-  gDraw = [&picture](int) {
-    if (picture == -1) picture = LoadGraph("data/graphic/p.bmp");
+  gDraw = [](int) {
+    const int picture = LoadGraph("data/graphic/p.bmp");
     DrawGraph(0, 0, picture, FALSE);
     DeleteGraph(picture);
-    picture = -1;
+    const int font = CreateFontToHandle("ＭＳ ゴシック", 40, -1, DX_FONTTYPE_ANTIALIASING);
+    DrawFormatStringToHandle(100, 100, GetColor(255, 255, 255), font, "%s", "■■■■");
+    DeleteFontToHandle(font);
   };
   Game game(MakeDrawing);
   game.Frames(3);
   EXPECT_EQ(testdriver::ReadPixel(4, 4), 0x336699u);
   EXPECT_EQ(testdriver::ReadPixel(20, 20), 0u);
+  int lit = 0;
+  for (int x = 100; x < 260; ++x) lit += testdriver::ReadPixel(x, 120) != 0u ? 1 : 0;
+  EXPECT_GT(lit, 40);
 }
 
 // The window sleeps between frames only once the screen has stood still for a few frames with
@@ -150,19 +154,26 @@ TEST_F(PresentTest, TheLoopSleepsOnlyWhileNothingMovesAndNotPastAWake) {
 
 // Frames redrawn only where they changed must show exactly what frames drawn whole show: a
 // still background, a card sliding across it and back over a caption, a box fading, a text
-// that changes and one that comes and goes, and a picture deleted while its frame is drawn.
+// that changes and one that comes and goes, and a picture deleted while its frame is drawn;
+// changes far apart at once (redrawn as separate parts), more of them than parts are kept,
+// two that nearly touch, and a screen-sized picture, see-through but for a band, that comes and
+// goes over them and moves.
 TEST_F(PresentTest, RedrawingOnlyTheChangedAreaShowsTheSamePixels) {
   std::vector<uint32_t> background(64 * 48);
   for (size_t i = 0; i < background.size(); ++i) background[i] = static_cast<uint32_t>(i * 2654435761u) & 0xFFFFFF;
   testsupport::WriteBmp("data/graphic/bg.bmp", 64, 48, background);
   testsupport::WriteBmp("data/graphic/card.bmp", 3, 2, {0x00FF00, 0x123456, 0xABCDEF, 0x00FF00, 0xFEDCBA, 0x00FF00});
-  int font = -1, bg = -1, card = -1;
+  std::vector<uint32_t> banner(800 * 600, 0x00FF00);
+  for (size_t i = 800 * 200; i < 800 * 260; ++i) banner[i] = (static_cast<uint32_t>(i * 40503u) & 0xFFFFFF) | 0x010000;
+  testsupport::WriteBmp("data/graphic/banner.bmp", 800, 600, banner);
+  int font = -1, bg = -1, card = -1, cutin = -1;
   gDraw = [&](const int f) {
     if (font == -1) {
       font = CreateFontToHandle("ＭＳ ゴシック", 16, -1, DX_FONTTYPE_ANTIALIASING);
       bg = LoadGraph("data/graphic/bg.bmp");
       SetTransColor(0, 255, 0);
       card = LoadGraph("data/graphic/card.bmp");
+      cutin = LoadGraph("data/graphic/banner.bmp");
       SetTransColor(0, 0, 0);
     }
     for (int y = 0; y < 600; y += 48)
@@ -180,6 +191,14 @@ TEST_F(PresentTest, RedrawingOnlyTheChangedAreaShowsTheSamePixels) {
       DrawGraph(10, 10, gone, FALSE);
       DeleteGraph(gone);
     }
+    // Corners changing together, a dozen small marks on some frames, two boxes 10 pixels apart.
+    DrawBox(2, 2, 12 + f, 12, GetColor(f * 11, 90, 200), TRUE);
+    DrawBox(790 - f, 588, 799, 599, GetColor(90, f * 11, 200), TRUE);
+    if (f % 5 == 1)
+      for (int i = 0; i < 12; ++i) DrawBox(30 + i * 60, 400 + (i % 3) * 40, 36 + i * 60, 406 + (i % 3) * 40, GetColor(255, 255, 255), TRUE);
+    DrawBox(300, 560, 320 + f % 4, 570, GetColor(0, 200, 0), TRUE);
+    DrawBox(330, 560, 340, 570 + f % 3, GetColor(200, 200, 0), TRUE);
+    if (f >= 14 && f < 19) DrawGraph(0, (f - 14) * 20, cutin, TRUE);
   };
   testdriver::Options options;
   options.renderPresents = true;
