@@ -14,6 +14,7 @@ struct AiProfile {
   int raceFrom = -1;          // once anyone has this many points, victory cards come first; -1 never
   int cardsPerTerminal = 0;   // a reader's deck holds one terminal action per this many cards; 0 its default
   int lateBy = 0;             // moving last in the turn order, GREEN starts this many points later
+  int holdRounds = 0;         // moving last, a reader buys no victory card off its list in these first rounds
 };
 
 // The plan a player who knows deck-builders tries first: the dearest of crown (card 5), gold (2)

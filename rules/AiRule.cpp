@@ -15,6 +15,9 @@ namespace {
 // TERMINALS,N: a reader keeps to one terminal action per N cards it owns, beyond those its
 // extra actions pay for. LATE,N: moving last in the turn order, it greens N points later: a
 // turn behind in every round, it needs a deck that outpaces the others more than they need one.
+// HOLD,N: moving last, a reader buys no victory card off its shopping list in the first N
+// rounds (FINISH, GREEN and RACE still buy them): the same reason, for a list that greens by its
+// entries rather than by GREEN.
 constexpr AiRuleSpec kRules[] = {
     {"FINISH", false, 0, 0, [](AiProfile& p, int) { p.finish = true; }},
     {"GREEN", true, 0, 99, [](AiProfile& p, const int points) { p.greenFrom = points; }},
@@ -23,6 +26,7 @@ constexpr AiRuleSpec kRules[] = {
     {"RACE", true, 0, 99, [](AiProfile& p, const int points) { p.raceFrom = points; }},
     {"TERMINALS", true, 1, 99, [](AiProfile& p, const int cards) { p.cardsPerTerminal = cards; }},
     {"LATE", true, 0, 99, [](AiProfile& p, const int points) { p.lateBy = points; }},
+    {"HOLD", true, 0, 99, [](AiProfile& p, const int rounds) { p.holdRounds = rounds; }},
 };
 
 }  // namespace

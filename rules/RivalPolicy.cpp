@@ -76,9 +76,11 @@ int RivalPolicy::ReadBuy(const MatchModel& match, const std::vector<int>& choice
   const auto offered = [&](const int kind) { return kind >= 0 && kind < CardSet::kKinds ? optionOf[kind] : kPass; };
   // The earliest entry it can afford and has room for; a resource entry gives way to the best
   // resource kind still on the list that it can afford.
+  const bool holding = match.Current() == match.SeatCount() - 1 && match.Turn() <= rules.holdRounds;
   auto chosen = buyList.end();
   for (auto entry = buyList.begin(); entry != buyList.end(); ++entry) {
     if (offered(*entry) == kPass) continue;
+    if (holding && match.Card(*entry).type == kCardVictory) continue;
     if (Terminal(match.Card(*entry)) && deck.terminals >= terminalRoom) continue;
     chosen = entry;
     break;

@@ -119,7 +119,7 @@ TEST(RivalPolicy, RuleLinesBuyVictoryCardsFirstAndObstructTheLeader) {
 }
 
 // A reader weighs its deck: better money before worse, terminal actions in proportion, money when
-// its list has nothing that fits, and RACE watching everybody's points.
+// its list has nothing that fits, RACE watching everybody's points, and HOLD its seat and round.
 TEST(RivalPolicy, AReaderBuysWhatItsDeckAndTheRaceCallFor) {
   struct Case {
     const char* what;
@@ -130,6 +130,8 @@ TEST(RivalPolicy, AReaderBuysWhatItsDeckAndTheRaceCallFor) {
     int otherPoints;
     int expected;
     std::vector<int> left;  // the shopping list afterwards
+    int holdRounds = 0;
+    bool movesLast = false;  // the second of two seats; the first otherwise
   };
   const std::vector<int> terminals = {7, 7, 11};
   const Case cases[] = {
@@ -142,15 +144,21 @@ TEST(RivalPolicy, AReaderBuysWhatItsDeckAndTheRaceCallFor) {
       {"nothing listed fits, 2 to spend: nothing", {}, {}, 2, -1, 0, -1, {}},
       {"RACE: another player is near 30", {1}, {}, 5, 20, 21, 4, {1}},
       {"RACE: nobody is", {1}, {}, 5, 20, 19, 1, {}},
+      {"HOLD,1 moving last in round 1: past the basket", {4, 1}, {}, 5, -1, 0, 1, {4}, 1, true},
+      {"HOLD,1 moving first", {4, 1}, {}, 5, -1, 0, 4, {1}, 1, false},
+      {"HOLD,0 moving last", {4, 1}, {}, 5, -1, 0, 4, {1}, 0, true},
   };
   std::vector<int> options;
   for (const Case& c : cases) {
     AiProfile profile = Profile({}, c.buy);
     profile.reads = true;
     profile.raceFrom = c.raceFrom;
+    profile.holdRounds = c.holdRounds;
     RivalPolicy rival(profile, 1);
-    MatchModel m = Seated({{.deck = c.deck, .hand = {0, 0, 0, 0, 0}, .resource = c.resource}, {.points = c.otherPoints}},
-                          Ask::kBuy);
+    std::vector<rulestest::SeatSetup> seats = {{.deck = c.deck, .hand = {0, 0, 0, 0, 0}, .resource = c.resource},
+                                               {.points = c.otherPoints}};
+    if (c.movesLast) std::swap(seats[0], seats[1]);
+    MatchModel m = Seated(seats, Ask::kBuy, c.movesLast ? 1 : 0);
     m.BuyOptions(options);
     EXPECT_EQ(Kind(options, rival.ChooseBuy(m, options)), c.expected) << c.what;
     EXPECT_EQ(rival.buyList, c.left) << c.what;

@@ -107,6 +107,7 @@ std::string PlanLines(const AiProfile& plan, const int level) {
   if (plan.raceFrom >= 0) lines += key + "RACE," + std::to_string(plan.raceFrom) + "\n";
   if (plan.cardsPerTerminal > 0) lines += key + "TERMINALS," + std::to_string(plan.cardsPerTerminal) + "\n";
   if (plan.lateBy > 0) lines += key + "LATE," + std::to_string(plan.lateBy) + "\n";
+  if (plan.holdRounds > 0) lines += key + "HOLD," + std::to_string(plan.holdRounds) + "\n";
   return lines;
 }
 
