@@ -128,6 +128,7 @@ int LookaheadPolicy::Choose(const MatchModel& match) {
   int rounds = 1;
   while ((1 << rounds) < choices) ++rounds;
   const int perRound = budget.rollouts / rounds;
+  const auto better = [](const Tried& a, const Tried& b) { return a.total > b.total; };
   int played = 0;
   for (int round = 0; round < rounds && alive.size() > 1; ++round) {
     const int dealings = std::max(budget.leastPerChoice, perRound / static_cast<int>(alive.size()));
@@ -139,22 +140,20 @@ int LookaheadPolicy::Choose(const MatchModel& match) {
     }
     played += dealings;
     // Ties go to the earlier choice: the pass, then the options in the match's order.
-    std::stable_sort(alive.begin(), alive.end(), [](const Tried& a, const Tried& b) { return a.total > b.total; });
+    std::stable_sort(alive.begin(), alive.end(), better);
     const size_t keep = std::max<size_t>(2, (alive.size() + 1) / 2);
     if (keep >= alive.size()) continue;
     const bool ownKept = std::any_of(alive.begin(), alive.begin() + static_cast<long>(keep), [own](const Tried& t) { return t.k == own; });
     if (!ownKept) {
       const auto ownAt = std::find_if(alive.begin(), alive.end(), [own](const Tried& t) { return t.k == own; });
       std::iter_swap(alive.begin() + static_cast<long>(keep) - 1, ownAt);
-      std::stable_sort(alive.begin(), alive.begin() + static_cast<long>(keep), [](const Tried& a, const Tried& b) { return a.total > b.total; });
+      std::stable_sort(alive.begin(), alive.begin() + static_cast<long>(keep), better);
     }
     alive.resize(keep);
   }
   const Tried& best = alive.front();
   if (best.k == own) return own;
-  double ownTotal = 0;
-  for (const Tried& t : alive)
-    if (t.k == own) ownTotal = t.total;
+  const double ownTotal = std::find_if(alive.begin(), alive.end(), [own](const Tried& t) { return t.k == own; })->total;
   return best.total - ownTotal > budget.margin * played ? best.k : own;
 }
 

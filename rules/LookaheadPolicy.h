@@ -23,8 +23,8 @@ class LookaheadPolicy : public Decider {
   // The work of one decision is bounded whatever the number of choices, so a decision stays
   // well within a frame's patience on one core.
   struct Budget {
-    // Copies played on for one decision, shared among its choices: about 120 ms at worst on one
-    // core in a four-seat match, the first decisions of a match being the longest to play out.
+    // Copies played on for one decision, shared among its choices: under 200 ms on one core in a
+    // four-seat match, the first decisions of a match being the longest to play out.
     int rollouts = 1600;
     int leastPerChoice = 16;    // a round of halving never gives a choice fewer
     int roundsAhead = 40;       // a copy still unfinished after this many rounds counts by its points

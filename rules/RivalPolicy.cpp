@@ -27,6 +27,9 @@ DeckReading ReadDeck(const MatchModel& match, const SeatState& seat) {
   return r;
 }
 
+// The last seat of the turn order plays each round a turn behind the others (LATE, HOLD).
+bool MovesLast(const MatchModel& match) { return match.Current() == match.SeatCount() - 1; }
+
 // A reader's default room: one terminal per this many cards.
 constexpr int kCardsPerTerminal = 8;
 
@@ -76,7 +79,7 @@ int RivalPolicy::ReadBuy(const MatchModel& match, const std::vector<int>& choice
   const auto offered = [&](const int kind) { return kind >= 0 && kind < CardSet::kKinds ? optionOf[kind] : kPass; };
   // The earliest entry it can afford and has room for; a resource entry gives way to the best
   // resource kind still on the list that it can afford.
-  const bool holding = match.Current() == match.SeatCount() - 1 && match.Turn() <= rules.holdRounds;
+  const bool holding = MovesLast(match) && match.Turn() <= rules.holdRounds;
   auto chosen = buyList.end();
   for (auto entry = buyList.begin(); entry != buyList.end(); ++entry) {
     if (offered(*entry) == kPass) continue;
@@ -137,8 +140,7 @@ int RivalPolicy::RuleBuy(const MatchModel& match, const std::vector<int>& choice
       worthMost = static_cast<int>(i);
   }
   if (rules.finish && cheapestWinner != kPass) return cheapestWinner;
-  const bool movesLast = match.Current() == match.SeatCount() - 1;
-  if (rules.greenFrom >= 0 && points >= rules.greenFrom + (movesLast ? rules.lateBy : 0)) return worthMost;
+  if (rules.greenFrom >= 0 && points >= rules.greenFrom + (MovesLast(match) ? rules.lateBy : 0)) return worthMost;
   if (rules.raceFrom >= 0) {
     int leading = points;
     for (int s = 0; s < match.SeatCount(); ++s) leading = std::max(leading, match.Seat(s).points);
