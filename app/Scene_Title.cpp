@@ -34,10 +34,9 @@ constexpr float kContinuePictureX = kContinueEntry.x - 10, kContinuePictureY = k
 
 // Whether a kept match can be taken up; one that cannot is set aside here, and said once.
 bool MatchKept() {
-  MatchModel model;
-  std::vector<std::pair<int, int>> rivals;
+  KeptMatch::Kept kept;
   std::string why;
-  return KeptMatch::Load(KeptMatch::DefaultPath(), SystemContext::Instance().cards.Kinds(), model, rivals, why);
+  return KeptMatch::Load(KeptMatch::DefaultPath(), SystemContext::Instance().cards.Kinds(), kept, why);
 }
 
 // The hovered entry is lit from within and outlined, over the picture's own button.

@@ -20,6 +20,10 @@ class Kartova_AI_Base {
   // Every seat's character and level, in seat order (character 0 is the human); the start
   // phase hands them over with the match.
   virtual void Meet(const std::vector<std::pair<int, int>>& seats) { (void)seats; }
+  // Takes the decision match waits for as it was taken when the match was first played, so that
+  // what the controller remembers and its chances stand as they did; a match taken up again is
+  // played over so before the table goes on.
+  virtual void Rehearse(const MatchModel& match) { (void)match; }
   // Whether a decision is being thought out away from the frame (the table shows a mark).
   virtual bool Thinking() const { return false; }
   // Which action card to play.

@@ -46,3 +46,25 @@ int Kartova_AI_CPU::ChooseTarget(const std::vector<Kartova_Player*>& candidates,
   return Decide(candidates, mode, out, &MatchModel::TargetOptions,
                 [&](const std::vector<int>& o) { return policy.ChooseTarget(*match, o); });
 }
+
+void Kartova_AI_CPU::Rehearse(const MatchModel& m) {
+  // As Decide asks: the policy only when the rules offer something to choose.
+  using Options = void (MatchModel::*)(std::vector<int>&) const;
+  using Choose = int (RivalPolicy::*)(const MatchModel&, const std::vector<int>&);
+  struct Question {
+    Ask ask;
+    Options list;
+    Choose choose;
+  };
+  static constexpr Question kQuestions[] = {
+      {Ask::kAction, &MatchModel::ActionOptions, &RivalPolicy::ChooseAction},
+      {Ask::kBuy, &MatchModel::BuyOptions, &RivalPolicy::ChooseBuy},
+      {Ask::kTarget, &MatchModel::TargetOptions, &RivalPolicy::ChooseTarget},
+      {Ask::kUpgrade, &MatchModel::UpgradeOptions, &RivalPolicy::ChooseUpgrade},
+  };
+  for (const Question& q : kQuestions) {
+    if (q.ask != m.Awaiting()) continue;
+    (m.*q.list)(options);
+    if (!options.empty()) (policy.*q.choose)(m, options);
+  }
+}

@@ -18,6 +18,7 @@ class Kartova_AI_CPU : public Kartova_AI_Base {
   int ChooseBuy(const std::vector<Kartova_Card*>& candidates, int mode, Kartova_Card** out) override;
   int ChooseUpgrade(const std::vector<Kartova_Card*>& candidates, int mode, Kartova_Card** out) override;
   int ChooseTarget(const std::vector<Kartova_Player*>& candidates, int mode, Kartova_Player** out) override;
+  void Rehearse(const MatchModel& match) override;
 
   RivalPolicy policy;
 

@@ -46,6 +46,9 @@ int Kartova_AI_Lookahead::Think(const std::vector<T*>& candidates, const int mod
       profiles.resize(static_cast<size_t>(watched->SeatCount()));
       policy = std::make_unique<LookaheadPolicy>(watched->Current(), std::move(profiles), seed);
     }
+    // Each decision is thought out from a seed of its own, so that a match taken up again
+    // thinks the waiting decision out as it would have.
+    policy->Reseed(seed ^ MixSeed(static_cast<uint32_t>(watched->Decisions().size()) + 1u));
     thought = *watched;
     thought.SetRecording(false);
     done = false;

@@ -31,6 +31,8 @@ class Kartova_AI_Lookahead : public Kartova_AI_CPU {
   int ChooseUpgrade(const std::vector<Kartova_Card*>& candidates, int mode, Kartova_Card** out) override;
   int ChooseTarget(const std::vector<Kartova_Player*>& candidates, int mode, Kartova_Player** out) override;
   bool Thinking() const override { return worker.joinable(); }
+  // Nothing to take again: each decision is thought out afresh from a seed of its own.
+  void Rehearse(const MatchModel&) override {}
 
  private:
   // Starts a thought, or takes its answer: 0 while thinking (out none), else as the base says.

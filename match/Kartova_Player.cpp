@@ -15,9 +15,11 @@ namespace {
 constexpr int kTurnBannerMs = 600;
 }  // namespace
 
-Kartova_Player::Kartova_Player(const int characterId, const int level) { SetController(characterId, level); }
+Kartova_Player::Kartova_Player(const int characterId, const int level, const std::optional<uint32_t> seed) {
+  SetController(characterId, level, seed);
+}
 
-void Kartova_Player::SetController(const int characterId, const int level) {
+void Kartova_Player::SetController(const int characterId, const int level, const std::optional<uint32_t> seed) {
   this->characterId = characterId;
   this->level = level;
   controller.reset();
@@ -26,9 +28,9 @@ void Kartova_Player::SetController(const int characterId, const int level) {
     isHuman = true;
   } else {
     // Each rival's chances are its own, drawn from the kit's generator as the match is set.
-    const uint32_t seed = static_cast<uint32_t>(GetRand(32767)) << 15 ^ static_cast<uint32_t>(GetRand(32767));
-    if (level == LookaheadPolicy::kLevel) controller = std::make_unique<Kartova_AI_Lookahead>(characterId, seed);
-    else controller = std::make_unique<Kartova_AI_CPU>(characterId, level, seed);
+    controllerSeed = seed.value_or(static_cast<uint32_t>(GetRand(32767)) << 15 ^ static_cast<uint32_t>(GetRand(32767)));
+    if (level == LookaheadPolicy::kLevel) controller = std::make_unique<Kartova_AI_Lookahead>(characterId, controllerSeed);
+    else controller = std::make_unique<Kartova_AI_CPU>(characterId, level, controllerSeed);
     isHuman = false;
   }
   // A rival's panel says how strong it plays.

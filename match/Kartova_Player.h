@@ -1,7 +1,9 @@
 // One participant of a match: counters, four zones, controller and on-screen panel.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "cards/Kartova_AI_Base.h"
 #include "cards/Kartova_CardList_Small.h"
@@ -17,8 +19,9 @@ class Kartova_Player : public Kartova_ObjBase {
   // Cards a player draws for the first turn and at the end of every turn.
   static constexpr int kHandSize = 5;
 
-  // characterId 0 is the human, 1 to 5 the computer characters; level 0 to 3 for those.
-  Kartova_Player(int characterId, int level);
+  // characterId 0 is the human, 1 to 5 the computer characters; level 0 to 3 for those; a
+  // computer's chances drawn from seed (none: from the kit's generator).
+  Kartova_Player(int characterId, int level, std::optional<uint32_t> seed = std::nullopt);
   // Draws the panel, the current player's details and zones (or the hand marks) and the turn
   // banner; the banner goes by itself a little over 600 ms after its first frame, or with Ctrl.
   int Draw() override;
@@ -26,8 +29,9 @@ class Kartova_Player : public Kartova_ObjBase {
   void TimeTurnBanner();
   // The pulsing mark over the panel while the controller thinks away from the frame.
   void DrawThinking();
-  // Replaces the controller: the human one for character 0, a computer one otherwise.
-  void SetController(int characterId, int level);
+  // Replaces the controller: the human one for character 0, a computer one otherwise, seeded
+  // as the constructor's.
+  void SetController(int characterId, int level, std::optional<uint32_t> seed = std::nullopt);
   // The character's pictures, and the scores tied to the counters.
   void SetupPictures(int characterId);
   // Places the compact panel's parts from position.
@@ -74,4 +78,5 @@ class Kartova_Player : public Kartova_ObjBase {
   bool isHuman = false;
   int characterId = 0;  // as given to SetController: names the player in logs and records
   int level = 0;
+  uint32_t controllerSeed = 0;  // a computer's chances: kept with a match so it plays on alike
 };

@@ -42,7 +42,7 @@ int RivalBubble::ShowMs(const int glyphs, const int percent) {
   return ms * percent / 100;
 }
 
-void RivalBubble::Begin(Kartova_Board& board, const Settings& settings) {
+void RivalBubble::Start(Kartova_Board& board, const Settings& settings) {
   label.SetText("");
   label.plateAlpha = 200;
   if (!lines) {
@@ -54,10 +54,20 @@ void RivalBubble::Begin(Kartova_Board& board, const Settings& settings) {
   // Instant rivals leave no time to read a line: they say nothing.
   const RivalTalk talk = settings.RivalTimePercent() == 0 ? RivalTalk::kOff : settings.rivalTalk;
   moments = std::make_unique<RivalMoments>(std::move(characters), kReachFrom, talk);
+  percent = settings.RivalTimePercent();
+}
+
+void RivalBubble::Begin(Kartova_Board& board, const Settings& settings) {
+  Start(board, settings);
   const bool rematch = !board.opponents.empty() && board.opponents == LastOpponents();
   LastOpponents() = board.opponents;
-  percent = settings.RivalTimePercent();
   Say(board, moments->Begin(rematch));
+}
+
+void RivalBubble::Resume(Kartova_Board& board, const Settings& settings) {
+  Start(board, settings);
+  LastOpponents() = board.opponents;
+  Pick(board, moments->Begin(false));
 }
 
 void RivalBubble::See(Kartova_Board& board, const Happening& h) {
@@ -65,13 +75,25 @@ void RivalBubble::See(Kartova_Board& board, const Happening& h) {
   Say(board, moments->See(h, label.Showing()));
 }
 
-void RivalBubble::Say(Kartova_Board& board, const std::optional<RivalCue>& cue) {
-  if (!cue || !lines) return;
+void RivalBubble::Recall(Kartova_Board& board, const Happening& h) {
+  // How long each line stood on the table is not kept: a line is taken to have gone before
+  // the next moment.
+  if (moments != nullptr) Pick(board, moments->See(h, false));
+}
+
+const std::string* RivalBubble::Pick(Kartova_Board& board, const std::optional<RivalCue>& cue) {
+  if (!cue || !lines) return nullptr;
   const Kartova_Player& speaker = board.Seat(cue->seat);
   const int other = cue->otherSeat >= 0 ? board.Seat(cue->otherSeat).characterId : -1;
   const std::string* line = lines->Pick(speaker.characterId, cue->moment, other, chance);
+  if (line != nullptr) board.log.Said(speaker, *line);
+  return line;
+}
+
+void RivalBubble::Say(Kartova_Board& board, const std::optional<RivalCue>& cue) {
+  const std::string* const line = Pick(board, cue);
   if (line == nullptr) return;
-  board.log.Said(speaker, *line);
+  const Kartova_Player& speaker = board.Seat(cue->seat);
   const int ms = ShowMs(static_cast<int>(SjisGlyphs(*line).size()), percent);
   if (ms <= 0) return;
   label.ShowFor(*line, ms);

@@ -40,13 +40,22 @@ class RivalBubble {
   // Starts on a new match dealt on board: the lines are read once, the moments watched afresh,
   // and a rival opens the match (with a rematch line when the same rivals sat at the last one).
   void Begin(Kartova_Board& board, const Settings& settings);
+  // Starts on a match taken up again: the opening line is written to the log alone, as it was
+  // said when the match began.
+  void Resume(Kartova_Board& board, const Settings& settings);
   // Speaks to a happening the table has just shown, when it calls for a line.
   void See(Kartova_Board& board, const Happening& h);
+  // Speaks to a happening of a match taken up again, to the log alone: the lines said before
+  // it was left are said again in their order, and the moments remember them.
+  void Recall(Kartova_Board& board, const Happening& h);
   void Draw();
   bool Showing() const { return label.Showing(); }
   const std::string& Text() const { return label.Text(); }
 
  private:
+  void Start(Kartova_Board& board, const Settings& settings);
+  // The cue's line, written to the log; nullptr when there is none.
+  const std::string* Pick(Kartova_Board& board, const std::optional<RivalCue>& cue);
   void Say(Kartova_Board& board, const std::optional<RivalCue>& cue);
 
   std::optional<RivalLines> lines;

@@ -16,13 +16,15 @@ Scene_Kartova::Scene_Kartova(const MatchStart start) : phase(CreatePhase(PhaseId
   if (start != MatchStart::kKept) return;
   // The rules are read against the board's own card kinds, which the match's copies point at.
   board->cardSet = SystemContext::Instance().cards.Kinds();
-  MatchModel kept;
-  std::vector<std::pair<int, int>> rivals;
+  KeptMatch::Kept kept;
   std::string why;
-  if (!KeptMatch::Load(KeptMatch::DefaultPath(), board->cardSet, kept, rivals, why)) return;
-  phase = std::make_unique<Kartova_Observer_Resume>(board.get(), std::move(kept), std::move(rivals));
+  if (!KeptMatch::Load(KeptMatch::DefaultPath(), board->cardSet, kept, why)) return;
+  keptAsState = !kept.history;
+  phase = std::make_unique<Kartova_Observer_Resume>(board.get(), std::move(kept));
   phaseId = PhaseId::Start;
   resumed = true;
+  // The phase that takes the match up tells the rivals' lines said so far itself.
+  speechBegun = true;
 }
 
 int Scene_Kartova::Update() {
@@ -98,5 +100,11 @@ std::unique_ptr<PushedFrame> Scene_Kartova::TakeFrameToPush() {
 void Scene_Kartova::KeepForLater() {
   // Nothing is kept of a match not yet dealt, already won, given up or played by nobody.
   if (!turnNoted || givenUp || !board->watched || board->model.Phase() == MatchPhase::kOver) return;
-  KeptMatch::Save(KeptMatch::DefaultPath(), turnStart, board->opponents);
+  if (keptAsState) {
+    KeptMatch::SaveState(KeptMatch::DefaultPath(), turnStart, board->opponents);
+    return;
+  }
+  std::vector<uint32_t> seeds;
+  for (int seat = 1; seat < board->players.Count(); ++seat) seeds.push_back(board->Seat(seat).controllerSeed);
+  KeptMatch::Save(KeptMatch::DefaultPath(), board->model, board->opponents, seeds);
 }

@@ -58,5 +58,6 @@ class Scene_Kartova : public SceneBase {
   bool logOpened = false;  // the log opened, not yet handed to the loop as a frame
   bool turnNoted = false;  // turnStart holds a turn of the match in play
   bool resumed = false;    // the match in play is the one that was kept
+  bool keptAsState = false;  // ...in the older form, without its history
   bool givenUp = false;
 };

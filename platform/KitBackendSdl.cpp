@@ -17,20 +17,6 @@ namespace kit::backend {
 
 namespace {
 
-// Where the 800x600 back buffer lands in a window of the given size: scaled to fit, centred,
-// with black bars on the long sides.
-SDL_Rect Letterbox(const int outW, const int outH, const int w, const int h) {
-  SDL_Rect r{0, 0, outW, outH};
-  if (outW * h > outH * w) {
-    r.w = outH * w / h;
-    r.x = (outW - r.w) / 2;
-  } else {
-    r.h = outW * h / w;
-    r.y = (outH - r.h) / 2;
-  }
-  return r;
-}
-
 // Start-up timing for whoever measures it: time from process start to each early present.
 void ReportPresentTiming(const State& s) {
   SDL_RendererInfo info{};
@@ -140,9 +126,13 @@ void HandleInput(const SDL_Event& event) { HandleInputEvent(event); }
 void Present(const bool present) {
   State& s = Get();
   if (present && s.renderer != nullptr) {
+    // Asked of the window itself: while the back buffer is the render target, SDL answers the
+    // target's size, and the picture would be cut or stretched at any other window shape.
+    SDL_SetRenderTarget(s.renderer, nullptr);
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(s.renderer, &outW, &outH);
-    const SDL_Rect dst = Letterbox(outW, outH, s.width, s.height);
+    SDL_SetRenderTarget(s.renderer, s.backBuffer);
+    const SDL_Rect dst = kit::Letterbox(outW, outH, s.width, s.height);
     const bool unscaled = dst.x == 0 && dst.y == 0 && dst.w == s.width && dst.h == s.height;
     if (!s.changedWhole && unscaled && FlushDrawsWithin(s.changed)) {
       // An empty area: drawn alike after all (the record differed in its bookkeeping only).

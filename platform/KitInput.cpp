@@ -1,6 +1,7 @@
 // Keyboard and mouse: SDL events in, the kit's key codes and back-buffer coordinates out.
 #include "platform/KitInput.h"
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -66,22 +67,20 @@ int ButtonMask(const Uint8 sdlButton) {
   }
 }
 
-// Window coordinates to back-buffer pixels, undoing the letterbox scaling of ScreenFlip.
+// Window coordinates to back-buffer pixels, through the same fit as the presentation.
 void ToBackBuffer(const int wx, const int wy, int* bx, int* by, bool* inside) {
-  kit::State& s = kit::Get();
+  const kit::State& s = kit::Get();
   int winW = s.width, winH = s.height;
   if (s.window != nullptr) SDL_GetWindowSize(s.window, &winW, &winH);
-  float scale = 1.0f;
-  float offX = 0, offY = 0;
-  if (winW > 0 && winH > 0) {
-    const float sx = static_cast<float>(winW) / static_cast<float>(s.width);
-    const float sy = static_cast<float>(winH) / static_cast<float>(s.height);
-    scale = sx < sy ? sx : sy;
-    offX = (static_cast<float>(winW) - static_cast<float>(s.width) * scale) / 2;
-    offY = (static_cast<float>(winH) - static_cast<float>(s.height) * scale) / 2;
+  const SDL_Rect fit = kit::Letterbox(winW, winH, s.width, s.height);
+  if (fit.w <= 0 || fit.h <= 0) {
+    *bx = wx;
+    *by = wy;
+  } else {
+    // Floored, so that the bars left and above map below 0 and count as outside.
+    *bx = static_cast<int>(std::floor(static_cast<double>(wx - fit.x) * s.width / fit.w));
+    *by = static_cast<int>(std::floor(static_cast<double>(wy - fit.y) * s.height / fit.h));
   }
-  *bx = static_cast<int>((static_cast<float>(wx) - offX) / scale);
-  *by = static_cast<int>((static_cast<float>(wy) - offY) / scale);
   *inside = *bx >= 0 && *by >= 0 && *bx < s.width && *by < s.height;
 }
 

@@ -258,6 +258,9 @@ void SetFullscreen(bool full);
 // A window that left full screen and is told the full-screen size again is put back to its own
 // size; called for every size change.
 void KeepWindowedSize();
+// Where a picture of w x h lands in an output of outW x outH: scaled to fit, its shape kept,
+// centred, with black bars on the long sides. The presentation and the pointer share it.
+SDL_Rect Letterbox(int outW, int outH, int w, int h);
 // Shrinks the window size asked for to the display's usable size (said in one line) before the
 // window opens.
 void FitWindowToDisplay();

@@ -125,7 +125,9 @@ constexpr Uint32 kDriverRetryMs = 200;
 // Opens the window on the first video driver that gives one, the way the backend wants them
 // tried; false, with one line saying why, when none does.
 bool OpenWindow(kit::State& s) {
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | backend::ExtraWindowFlags();
+  // Opened hidden and shown once the renderer has it: an accelerated renderer may make the
+  // window again for its own kind of surface, which the desktop would show as two windows.
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN | backend::ExtraWindowFlags();
   if (!s.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   std::string reasons, earlier;
   // Taken once: the drivers tried set SDL's driver hint, which the backend would take for one
@@ -202,6 +204,7 @@ int DxLib_Init() {
     SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
     SDL_RenderClear(s.renderer);
     SetWindowIcon(s.window);
+    if ((backend::ExtraWindowFlags() & SDL_WINDOW_HIDDEN) == 0) SDL_ShowWindow(s.window);
   } else if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     ReportLine(std::string("cannot start SDL's video: ") + SDL_GetError());
     SDL_Quit();

@@ -7,6 +7,20 @@
 
 namespace kit {
 
+SDL_Rect Letterbox(const int outW, const int outH, const int w, const int h) {
+  SDL_Rect r{0, 0, outW, outH};
+  if (outW <= 0 || outH <= 0 || w <= 0 || h <= 0) return r;
+  // Rounded to the nearest pixel so that a bar is never a pixel wider on one side than needed.
+  if (static_cast<long long>(outW) * h > static_cast<long long>(outH) * w) {
+    r.w = static_cast<int>((static_cast<long long>(outH) * w + h / 2) / h);
+    r.x = (outW - r.w) / 2;
+  } else {
+    r.h = static_cast<int>((static_cast<long long>(outW) * h + w / 2) / w);
+    r.y = (outH - r.h) / 2;
+  }
+  return r;
+}
+
 void FitWindowToDisplay() {
   State& s = Get();
   SDL_Rect usable{};

@@ -40,6 +40,9 @@ class LookaheadPolicy : public Decider {
   // The choice it would take now: an index into the current options, or -1 for the pass
   // (ending the phase, trading nothing).
   int Choose(const MatchModel& match);
+  // Its chances start again from seed: the same match thought out from the same seed gives the
+  // same choice, whatever was thought before.
+  void Reseed(const uint32_t seed) { random.state = seed; }
 
  private:
   // Applies choice k (-1: pass) of the current decision; the card concerned, or -1.

@@ -7,6 +7,7 @@ MatchModel::MatchModel(const CardSet& set, const int seatCount, const uint32_t s
     : cards(&set), seats(static_cast<size_t>(seatCount < 1 ? 1 : seatCount > kMaxSeats ? kMaxSeats : seatCount)) {
   // Mixed first: the linear step would deal nearly the same first shuffle from neighbouring seeds
   // (matches seeded one after another, or from a clock).
+  this->seed = seed;
   shuffle.state = MixSeed(seed);
   chance.state = static_cast<uint64_t>(MixSeed(seed ^ 0xA5A5A5A5u)) << 32 | MixSeed(seed + 0x9E3779B9u);
 }
@@ -23,6 +24,31 @@ void MatchModel::Record(const HappeningKind kind, const int seat, const int card
   h.amount = amount;
   h.counters = Seat(seat).Counters();
   happenings.push_back(h);
+}
+
+void MatchModel::Note(const DecisionKind kind, const int value) {
+  if (recording) decisions.push_back({kind, value});
+}
+
+void MatchModel::SetRecording(const bool on) {
+  recording = on;
+  if (!on) decisions = {};
+}
+
+bool MatchModel::Apply(const Decision& d) {
+  // One operation a kind, in the kinds' order.
+  using Operation = bool (*)(MatchModel&, int);
+  static constexpr Operation kOperations[] = {
+      [](MatchModel& m, const int v) { return m.PlayAction(v); },
+      [](MatchModel& m, int) { return m.EndActions(); },
+      [](MatchModel& m, const int v) { return m.Buy(v); },
+      [](MatchModel& m, int) { return m.UndoBuy(); },
+      [](MatchModel& m, int) { return m.EndBuys(); },
+      [](MatchModel& m, const int v) { return m.ChooseTarget(v); },
+      [](MatchModel& m, const int v) { return m.ChooseUpgrade(v); },
+  };
+  const auto k = static_cast<size_t>(d.kind);
+  return k < sizeof kOperations / sizeof *kOperations && kOperations[k](*this, d.value);
 }
 
 void MatchModel::Shuffle(std::vector<int8_t>& list) {
@@ -127,6 +153,7 @@ bool MatchModel::PlayAction(const int handIndex) {
   const int id = p.hand[static_cast<size_t>(handIndex)];
   const CardRecord& r = Card(id);
   if (r.type != kCardAction) return false;
+  Note(DecisionKind::kPlay, handIndex);
   p.hand.erase(p.hand.begin() + handIndex);
   p.playArea.push_back(static_cast<int8_t>(id));
   p.actions = p.actions - 1 + r.actionCount;
@@ -141,6 +168,7 @@ bool MatchModel::PlayAction(const int handIndex) {
 
 bool MatchModel::EndActions() {
   if (ask != Ask::kAction) return false;
+  Note(DecisionKind::kEndActions);
   EndActionPhase();
   return true;
 }
@@ -150,6 +178,7 @@ bool MatchModel::Buy(const int cardId) {
   SeatState& p = At(current);
   const CardRecord& r = Card(cardId);
   if (p.buys <= 0 || r.cost > p.resource) return false;
+  Note(DecisionKind::kBuy, cardId);
   p.buys -= 1;
   p.resource -= r.cost;
   p.owned += 1;
@@ -163,6 +192,7 @@ bool MatchModel::UndoBuy() {
   SeatState& p = At(current);
   // The action phase emptied the play area, so it holds only this turn's purchases.
   if (p.playArea.empty()) return true;
+  Note(DecisionKind::kUndoBuy);
   const int id = p.playArea.back();
   p.playArea.pop_back();
   p.buys += 1;
@@ -174,6 +204,7 @@ bool MatchModel::UndoBuy() {
 
 bool MatchModel::EndBuys() {
   if (ask != Ask::kBuy) return false;
+  Note(DecisionKind::kEndBuys);
   SeatState& p = At(current);
   int gained = 0;
   for (const int8_t id : p.playArea)

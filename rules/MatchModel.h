@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "rules/CardSet.h"
+#include "rules/Decision.h"
 #include "rules/Happening.h"
 #include "rules/RuleRandom.h"
 
@@ -79,6 +80,13 @@ class MatchModel {
   bool ChooseTarget(int seat);
   // Trades hand[handIndex] for the next better resource kind; -1 trades nothing.
   bool ChooseUpgrade(int handIndex);
+  // The decision as a value, by the operation above of its kind.
+  bool Apply(const Decision& decision);
+  // The decisions taken since the match was made, in order, while it records (a match read from
+  // its state has none of the decisions before).
+  const std::vector<Decision>& Decisions() const { return decisions; }
+  // The seed the match was made with.
+  uint32_t Seed() const { return seed; }
 
   // The options of the current decision, in the order the table offers them (filled anew).
   // Hand indices of action cards:
@@ -114,8 +122,9 @@ class MatchModel {
   // What happened since the happenings were last cleared, in order.
   const std::vector<Happening>& Happenings() const { return happenings; }
   void ClearHappenings() { happenings.clear(); }
-  // Off, nothing is recorded: the simulator and a look-ahead pay nothing for happenings.
-  void SetRecording(const bool on) { recording = on; }
+  // Off, nothing is recorded, neither happenings nor decisions, and the decisions so far are let
+  // go: the simulator and a look-ahead pay nothing for them.
+  void SetRecording(bool on);
 
   // Equal when the rules' state is (the happenings and recording aside).
   bool operator==(const MatchModel& other) const;
@@ -125,6 +134,7 @@ class MatchModel {
 
   SeatState& At(const int seat) { return seats[static_cast<size_t>(seat)]; }
   void Record(HappeningKind kind, int seat, int card = -1, int index = -1, int amount = 0, int other = -1);
+  void Note(DecisionKind kind, int value = -1);
   void Shuffle(std::vector<int8_t>& cards);
   // Draws up to n cards, reshuffling the discard pile when the deck runs out.
   void Draw(int seat, int n);
@@ -152,5 +162,7 @@ class MatchModel {
   ShuffleGenerator shuffle;
   ChanceGenerator chance;
   std::vector<Happening> happenings;
+  std::vector<Decision> decisions;
+  uint32_t seed = 0;
   bool recording = true;
 };

@@ -123,6 +123,7 @@ void MatchModel::ObstructAll() {
 
 bool MatchModel::ChooseTarget(const int victim) {
   if (ask != Ask::kTarget || victim < 0 || victim >= SeatCount() || victim == current) return false;
+  Note(DecisionKind::kTarget, victim);
   ask = Ask::kNothing;
   Record(HappeningKind::kTargeted, current, effectCard, -1, 0, victim);
   if (effectCard == kObstructOne) {
@@ -150,6 +151,7 @@ bool MatchModel::ChooseUpgrade(const int handIndex) {
     if (handIndex >= static_cast<int>(p.hand.size())) return false;
     const int id = p.hand[static_cast<size_t>(handIndex)];
     if (Card(id).type != kCardResource || id == kBestResource) return false;
+    Note(DecisionKind::kUpgrade, handIndex);
     // The gained kind is the supply's next pile after the card's own.
     const int gained = id + 1 < CardSet::kKinds ? id + 1 : -1;
     p.resource -= Card(id).resource;  // the card's resources are gone for this turn
@@ -157,6 +159,8 @@ bool MatchModel::ChooseUpgrade(const int handIndex) {
     if (gained >= 0) p.discard.push_back(static_cast<int8_t>(gained));
     else p.owned -= 1;
     Record(HappeningKind::kUpgraded, current, id, handIndex, gained);
+  } else {
+    Note(DecisionKind::kUpgrade, -1);
   }
   ask = Ask::kNothing;
   EndEffect();
