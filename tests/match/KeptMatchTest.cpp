@@ -59,11 +59,12 @@ void StartMatch(Game& game) {
   game.Frames(2);
 }
 
-// Hurries the match with Ctrl, the human passing whenever asked, until done holds.
-bool PlayUntil(Game& game, const std::function<bool()>& done) {
+// Hurries the match with Ctrl, the human passing whenever asked, until done holds (within
+// frames: a rival that looks ahead thinks for real time while they run).
+bool PlayUntil(Game& game, const std::function<bool()>& done, const int frames = 60000) {
   Kartova_Board* const board = CardGame(game)->Board();
   testdriver::SetKey(testsupport::kLeftCtrl, true);
-  for (int frames = 0; frames < 60000 && !done(); ++frames) {
+  for (int frame = 0; frame < frames && !done(); ++frame) {
     const Kartova_Player* const current = board->players.CurrentPlayer();
     const bool humanAsked = (PhaseIs<Kartova_Observer_Act>(game) != nullptr || PhaseIs<Kartova_Observer_Buy>(game) != nullptr) &&
                             current != nullptr && current->isHuman;
@@ -244,6 +245,79 @@ TEST(KeptMatch, GivingUpAsksOnceMoreAndCountsALoss) {
   EXPECT_EQ(record.Losses(1, 0), 1);
   game.Shutdown();
   EXPECT_FALSE(Exists(KeptMatch::DefaultPath()));
+}
+
+}  // namespace
+
+namespace {
+
+// From the title, a match against rival 2 at level (the first slot's level buttons).
+void StartMatchAt(Game& game, const int level) {
+  constexpr int kLevelX[] = {538, 603, 668, 733};
+  testdriver::SetMouse(10, 10);
+  game.Frames(25);
+  Click(game, 600, 370);  // "ゲーム"
+  ASSERT_NE(CardGame(game), nullptr);
+  game.Frames(5);
+  Click(game, 82 + 70 + 150, 92 + 70);  // the second face
+  Click(game, kLevelX[level] + 10, 159 + 10);
+  Click(game, 100, 540);  // the finishing button
+  game.Frames(2);
+}
+
+// Every level's match, left while the rival waits for a decision in its third turn and taken
+// up at the next start, goes on with the very decisions it would have taken had it never been
+// left, and plays to its end (the look-ahead, whose matches are slow, for two more rounds).
+TEST(KeptMatch, EveryLevelGoesOnWithTheDecisionsItWouldHaveTaken) {
+  testsupport::EnterRealData();
+  for (int level = 0; level < 4; ++level) {
+    SCOPED_TRACE(level);
+    testdriver::SeedRand(30 + level);
+    // Played as far as the test goes: a look-ahead's matches two rounds on, the others to the end.
+    const auto Played = [level](Game& g) {
+      const Kartova_Board* const b = CardGame(g)->Board();
+      return PhaseIs<Kartova_Observer_Win>(g) != nullptr || (level == 3 && b->model.Turn() == 5);
+    };
+    constexpr int kLongest = 5000000;
+    std::string keptText;
+    std::vector<Decision> unbroken;
+    size_t keptAt = 0;
+    {
+      Game game;
+      StartMatchAt(game, level);
+      Kartova_Board* const board = CardGame(game)->Board();
+      ASSERT_EQ(board->opponents, (std::vector<std::pair<int, int>>{{2, level}}));
+      // Mid-turn: the rival's action phase is over and its purchases wait.
+      ASSERT_TRUE(PlayUntil(game, [&] {
+        return board->model.Turn() == 3 && board->model.Current() == 1 && board->model.Awaiting() == Ask::kBuy;
+      }));
+      CardGame(game)->KeepForLater();
+      keptText = testsupport::ReadFile(KeptMatch::DefaultPath());
+      keptAt = board->model.Decisions().size();
+      ASSERT_TRUE(PlayUntil(game, [&] { return Played(game); }, kLongest));
+      unbroken = board->model.Decisions();
+      game.Shutdown();
+    }
+    ProcessReset::Run();
+    testsupport::WriteFile(KeptMatch::DefaultPath(), keptText);
+    Game game;
+    testdriver::SetMouse(10, 10);
+    game.Frames(25);
+    Click(game, kContinueX, kContinueY);
+    ASSERT_NE(CardGame(game), nullptr);
+    game.Frames(3);
+    Kartova_Board* const board = CardGame(game)->Board();
+    ASSERT_EQ(board->model.Decisions().size(), keptAt);
+    EXPECT_EQ(board->model.Awaiting(), Ask::kBuy);
+    // The log holds the turns before, told once each, and the rivals' lines said then.
+    int turnLines = 0;
+    for (const LogEntry& e : board->log.Entries()) turnLines += e.kind == LogKind::kTurn ? 1 : 0;
+    EXPECT_EQ(turnLines, 6);
+    ASSERT_TRUE(PlayUntil(game, [&] { return Played(game); }, kLongest));
+    EXPECT_EQ(board->model.Decisions(), unbroken);
+    game.Shutdown();
+    ProcessReset::Run();
+  }
 }
 
 }  // namespace
