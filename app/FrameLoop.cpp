@@ -93,7 +93,44 @@ bool FrameLoop::Pass() {
     scene->Finish();
     scene = std::move(next);
   }
-  return !IsKeyPressed(KEY_INPUT_ESCAPE) || CloseTopmost();
+  if (quitAsked) return false;
+  // Ctrl+Q leaves from any screen at once, keeping what closing the window keeps.
+  if (IsKeyPressed(KEY_INPUT_Q) && (IsKeyHeld(KEY_INPUT_LCONTROL) || IsKeyHeld(KEY_INPUT_RCONTROL))) return false;
+  // A pad's Back opens the menu as Escape does, but never leaves the game from the title.
+  if (IsKeyPressed(KEY_INPUT_PAD_BACK) && scene != nullptr && !scene->EscapeQuits() && !IsKeyPressed(KEY_INPUT_ESCAPE))
+    return Escape();
+  return !IsKeyPressed(KEY_INPUT_ESCAPE) || Escape();
+}
+
+bool FrameLoop::Escape() {
+  if (CloseTopmost()) return true;
+  if (scene == nullptr || scene->EscapeQuits()) return false;
+  auto menu = std::make_unique<GameMenu>();
+  menuFrame = menu.get();
+  // Drawn over this frame at once; it reads input from the next frame on.
+  menu->DrawAlone();
+  frames.push_back(std::move(menu));
+  return true;
+}
+
+bool FrameLoop::FollowMenu(const GameMenu::Choice choice) {
+  switch (choice) {
+    case GameMenu::Choice::kContinue: break;
+    case GameMenu::Choice::kSettings: SystemContext::Instance().settingsRequested = true; break;
+    case GameMenu::Choice::kTitle: ToTitle(); break;
+    case GameMenu::Choice::kQuit: return false;
+  }
+  return true;
+}
+
+void FrameLoop::ToTitle() {
+  if (scene == nullptr) return;
+  // Kept as at the program's end: a match is offered again on the title.
+  scene->KeepForLater();
+  std::unique_ptr<SceneBase> next = factory(SceneId::Title);
+  std::erase_if(frames, [](const std::unique_ptr<PushedFrame>& frame) { return frame->OfScene(); });
+  scene->Finish();
+  scene = std::move(next);
 }
 
 bool FrameLoop::CloseTopmost() {
@@ -135,6 +172,13 @@ int FrameLoop::UpdateUnderFrames() {
 
 void FrameLoop::PopTopmost() {
   const bool wasSettings = frames.back().get() == settingsFrame;
+  if (frames.back().get() == menuFrame) {
+    const GameMenu::Choice choice = menuFrame->Taken();
+    menuFrame = nullptr;
+    frames.pop_back();
+    quitAsked = !FollowMenu(choice);
+    return;
+  }
   frames.pop_back();
   if (!wasSettings) return;
   settingsFrame = nullptr;

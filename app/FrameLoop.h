@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/GameMenu.h"
 #include "app/SceneBase.h"
 #include "app/SceneFactory.h"
 #include "app/PlayerNotice.h"
@@ -26,6 +27,8 @@ class FrameLoop {
   int Shutdown();
   // The scene the next pass runs, or nullptr.
   SceneBase* Current() const { return scene.get(); }
+  // The frame pushed over the scene last, or nullptr.
+  const PushedFrame* Topmost() const { return frames.empty() ? nullptr : frames.back().get(); }
 
  private:
   // Pushes the settings screen on F1, the middle button or a scene's request (once).
@@ -38,6 +41,13 @@ class FrameLoop {
   void SaveSettingsIfChanged();
   // Closes the topmost pushed frame, or else the scene's topmost panel; false when nothing was open.
   bool CloseTopmost();
+  // Escape: closes what is open, else opens the game's menu, or ends the loop where the scene
+  // lets Escape quit. False once the loop must end.
+  bool Escape();
+  // Carries out the game menu's choice once it closed; false when the loop must end.
+  bool FollowMenu(GameMenu::Choice choice);
+  // Leaves the scene for the title, keeping what it would keep were the program to end.
+  void ToTitle();
   // Takes the topmost frame away; the settings are written when it was the settings screen.
   void PopTopmost();
 
@@ -52,6 +62,8 @@ class FrameLoop {
   // Frames pushed over the scene, topmost last.
   std::vector<std::unique_ptr<PushedFrame>> frames;
   const PushedFrame* settingsFrame = nullptr;  // the settings screen, when among the frames
+  const GameMenu* menuFrame = nullptr;         // the game's menu, when among the frames
+  bool quitAsked = false;                      // the menu's ゲーム終了 was taken
   int pausedAtMs = 0;                          // the frame clock when it began to stand still
   bool clockHeld = false;                      // it stood still on the last frame
 };

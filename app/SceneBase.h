@@ -43,4 +43,7 @@ class SceneBase : public FrameDriven<SceneId> {
   // The program ends with the scene still current (Escape, the window closed, SIGTERM): what
   // the player would lose is kept for the next start. Called once, before the kit goes.
   virtual void KeepForLater() {}
+  // Whether Escape, with nothing open over the scene, ends the program (the title, where a
+  // player leaves) rather than opening the game's menu.
+  virtual bool EscapeQuits() const { return false; }
 };

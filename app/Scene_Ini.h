@@ -7,6 +7,7 @@ class Scene_Ini : public SceneBase {
  public:
   int Update() override { return (this->*step)(); }
   SceneId NextScene() const override { return SceneId::Title; }
+  bool EscapeQuits() const override { return true; }
   void Finish() override {}
 
  private:

@@ -15,6 +15,7 @@ class Scene_Title : public SceneBase {
   int Update() override { return (this->*step)(); }
   // The chosen entry's scene, Prologue to Quit (ContinueMatch for the kept match).
   SceneId NextScene() const override { return pointed.value_or(SceneId::Title); }
+  bool EscapeQuits() const override { return true; }
   // The scene of the entry under the cursor on the last frame, if any.
   std::optional<SceneId> PointedEntry() const { return pointed; }
   // Releases the title picture.

@@ -13,6 +13,8 @@ bool IsKeyPressed(const int code) { return InRange(code) && CurrentInput().press
 
 bool IsKeyRepeated(const int code) { return InRange(code) && CurrentInput().acts[static_cast<size_t>(code)]; }
 
+bool IsKeyHeld(const int code) { return InRange(code) && CurrentInput().held[static_cast<size_t>(code)] != 0; }
+
 bool IsMiddleReleased() { return (CurrentInput().mouse.released & MOUSE_INPUT_MIDDLE) != 0; }
 
 int WheelNotches() { return CurrentInput().mouse.wheel; }

@@ -7,6 +7,8 @@ bool IsKeyPressed(int code);
 // True on the frame the key goes down and, held past a first delay, at the keyboard's repeat
 // rate: for keys that step through a list.
 bool IsKeyRepeated(int code);
+// Whether the key is held this frame.
+bool IsKeyHeld(int code);
 // The middle button went up this frame.
 bool IsMiddleReleased();
 // Wheel notches turned this frame, positive up (away from the player).

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "app/FrameLoop.h"
+#include "app/GameMenu.h"
 #include "app/PushedFrame.h"
 #include "app/SceneFactory.h"
 #include "platform/Kit.h"
 #include "platform/TestDriver.h"
 #include "system/Input.h"
 #include "system/InputEdges.h"
+#include "support/RealData.h"
 #include "support/TestEnvironment.h"
 #include "system/Settings.h"
 
@@ -72,10 +74,10 @@ TEST_F(FrameLoopTest, ShutdownDeletesTheCurrentSceneAfterTheKitWithoutFinish) {
   gFinishAfter = 100;
   Game game(MakeLogScene);
   game.Frames(1);
-  testdriver::SetKey(testsupport::kEscape, true);
+  testdriver::RequestQuit();
   EXPECT_FALSE(game.Frame());
   game.Shutdown();
-  const std::vector<std::string> expected = {"make 0", "update 0", "update 0", "delete-after-end 0"};
+  const std::vector<std::string> expected = {"make 0", "update 0", "delete-after-end 0"};
   EXPECT_EQ(gLog, expected);
 }
 
@@ -127,40 +129,63 @@ INSTANTIATE_TEST_SUITE_P(
                       WindowCase{"FullScreenOverAWindow", "false", WindowChoice::Fullscreen, FALSE}),
     [](const auto& test) { return std::string(test.param.name); });
 
-// Escape held at the end of any pass ends the program, whatever the scene.
+// Escape on the title (and while loading) ends the program; in any other scene it opens the
+// game's menu, which Escape closes again; Ctrl+Q ends the program from every scene. The save
+// file is written either way.
 std::optional<SceneId> gStartScene;  // made in place of the first scene
 std::unique_ptr<SceneBase> StartIn(const SceneId id) {
   if (id == SceneId::Ini && gStartScene.has_value()) return CreateScene(*std::exchange(gStartScene, std::nullopt));
   return CreateScene(id);
 }
 
-class EscapeInEveryScene : public FrameLoopTest, public ::testing::WithParamInterface<SceneId> {};
+struct EscapeCase {
+  SceneId scene;
+  bool quits;  // Escape ends the program there
+};
 
-TEST_P(EscapeInEveryScene, EndsTheProgramAndWritesTheSaveFile) {
-  gStartScene = GetParam();
+class EscapeInEveryScene : public FrameLoopTest, public ::testing::WithParamInterface<EscapeCase> {
+ protected:
+  void SetUp() override {
+    FrameLoopTest::SetUp();
+    // The stories need their scripts, or they end at once.
+    testsupport::EnterRealData();
+  }
+};
+
+bool MenuOpen(Game& game) { return dynamic_cast<const GameMenu*>(game.Loop().Topmost()) != nullptr; }
+
+TEST_P(EscapeInEveryScene, EndsTheProgramOnTheTitleElseOpensAndClosesTheMenu) {
+  gStartScene = GetParam().scene;
   Game game(StartIn);
   game.Frames(3);
   ASSERT_FALSE(game.Ended());
-  testdriver::SetKey(testsupport::kEscape, true);
-  EXPECT_FALSE(game.Frame());
-  EXPECT_EQ(game.Shutdown(), 0);
-  EXPECT_EQ(testsupport::ReadFile("save000.sav").size(), 10u);
-}
-
-TEST_P(EscapeInEveryScene, TappedBetweenTwoFramesEndsTheProgramToo) {
-  gStartScene = GetParam();
-  Game game(StartIn);
-  game.Frames(3);
+  // Tapped between two frames counts as well as held.
   testdriver::SetKey(testsupport::kEscape, true);
   testdriver::SetKey(testsupport::kEscape, false);
-  EXPECT_FALSE(game.Frame());
+  if (GetParam().quits) {
+    EXPECT_FALSE(game.Frame());
+  } else {
+    ASSERT_TRUE(game.Frame());
+    EXPECT_TRUE(MenuOpen(game));
+    ASSERT_TRUE(game.Frame());  // the tap's release
+    testdriver::SetKey(testsupport::kEscape, true);
+    ASSERT_TRUE(game.Frame());
+    testdriver::SetKey(testsupport::kEscape, false);
+    EXPECT_FALSE(MenuOpen(game));
+    ASSERT_TRUE(game.Frame());
+    testdriver::SetKey(KEY_INPUT_LCONTROL, true);
+    testdriver::SetKey(KEY_INPUT_Q, true);
+    EXPECT_FALSE(game.Frame());
+  }
   EXPECT_EQ(game.Shutdown(), 0);
   EXPECT_EQ(testsupport::ReadFile("save000.sav").size(), 10u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, EscapeInEveryScene,
-                         ::testing::Values(SceneId::Ini, SceneId::Title, SceneId::Prologue, SceneId::Kartova,
-                                           SceneId::Explanation, SceneId::Album));
+                         ::testing::Values(EscapeCase{SceneId::Ini, true}, EscapeCase{SceneId::Title, true},
+                                           EscapeCase{SceneId::Prologue, false}, EscapeCase{SceneId::Kartova, false},
+                                           EscapeCase{SceneId::Explanation, false}, EscapeCase{SceneId::Album, false}),
+                         [](const auto& test) { return std::to_string(static_cast<int>(test.param.scene)); });
 
 }  // namespace
 

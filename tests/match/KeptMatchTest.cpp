@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include "app/GameMenu.h"
 #include "app/Scene_Title.h"
 #include "match/KeptMatch.h"
 #include "match/Kartova_Observer_Act.h"
@@ -91,7 +92,8 @@ TEST(KeptMatch, QuitInTheThirdTurnAndContinuedToTheSameStateThenPlayedToItsEnd) 
     keptRivals = board->opponents;
     EXPECT_EQ(kept.Turn(), 3);
     EXPECT_EQ(kept.Current(), 0);
-    // Escape closes the match menu, then the log, and only then ends the game.
+    // Escape closes the match menu, then the log, and only then opens the game's menu, whose
+    // ゲーム終了 ends the game.
     Click(game, (MatchMenu::kButtonX1 + MatchMenu::kButtonX2) / 2, (MatchMenu::kButtonY1 + MatchMenu::kButtonY2) / 2);
     ASSERT_TRUE(CardGame(game)->Menu().IsOpen());
     PressKey(game, KEY_INPUT_ESCAPE);
@@ -105,8 +107,11 @@ TEST(KeptMatch, QuitInTheThirdTurnAndContinuedToTheSameStateThenPlayedToItsEnd) 
     PressKey(game, KEY_INPUT_ESCAPE);
     EXPECT_FALSE(CardGame(game)->LogView().IsOpen());
     ASSERT_NE(CardGame(game), nullptr);
-    testdriver::SetKey(KEY_INPUT_ESCAPE, true);
-    EXPECT_FALSE(game.Frame());
+    PressKey(game, KEY_INPUT_ESCAPE);
+    ASSERT_NE(dynamic_cast<const GameMenu*>(game.Loop().Topmost()), nullptr);
+    const int menuX = (GameMenu::kButtonX1 + GameMenu::kButtonX2) / 2;
+    Click(game, menuX, GameMenu::ButtonY(static_cast<int>(GameMenu::Choice::kQuit)) + 10);
+    EXPECT_TRUE(game.Ended());
     game.Shutdown();
   }
   ASSERT_TRUE(Exists(KeptMatch::DefaultPath()));
@@ -318,6 +323,38 @@ TEST(KeptMatch, EveryLevelGoesOnWithTheDecisionsItWouldHaveTaken) {
     game.Shutdown();
     ProcessReset::Run();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The game menu's タイトルへ戻る leaves a match for the title, which offers it again; Ctrl+Q
+// leaves the game from the table and keeps it the same way.
+TEST(KeptMatch, BackToTheTitleOrCtrlQKeepsTheMatch) {
+  testsupport::EnterRealData();
+  Game game;
+  StartMatch(game);
+  ASSERT_TRUE(PlayUntil(game, [&] { return PhaseIs<Kartova_Observer_Act>(game) != nullptr; }));
+  PressKey(game, KEY_INPUT_ESCAPE);
+  const int menuX = (GameMenu::kButtonX1 + GameMenu::kButtonX2) / 2;
+  Click(game, menuX, GameMenu::ButtonY(static_cast<int>(GameMenu::Choice::kTitle)) + 10);
+  game.Frames(25);
+  auto* const title = dynamic_cast<Scene_Title*>(game.Loop().Current());
+  ASSERT_NE(title, nullptr);
+  EXPECT_TRUE(Exists(KeptMatch::DefaultPath()));
+  testdriver::SetMouse(kContinueX, kContinueY);
+  game.Frames(2);
+  EXPECT_TRUE(title->PointedEntry().has_value());  // 「対戦のつづき」
+  Click(game, kContinueX, kContinueY);
+  ASSERT_NE(CardGame(game), nullptr);
+  game.Frames(5);
+  KeptMatch::Remove(KeptMatch::DefaultPath());
+  testdriver::SetKey(KEY_INPUT_RCONTROL, true);
+  testdriver::SetKey(KEY_INPUT_Q, true);
+  EXPECT_FALSE(game.Frame());
+  game.Shutdown();
+  EXPECT_TRUE(Exists(KeptMatch::DefaultPath()));
 }
 
 }  // namespace

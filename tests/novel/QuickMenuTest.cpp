@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/GameMenu.h"
 #include "novel/QuickMenuLayout.h"
 #include "novel/Scene_Novel.h"
 #include "platform/Kit.h"
@@ -84,15 +85,16 @@ TEST(QuickMenu, ItsButtonsAndKeysAndEscapeClosingThePanelsBeforeQuitting) {
   PressKey(game, KEY_INPUT_ESCAPE);
   EXPECT_FALSE(story->Engine().HistoryPage().IsOpen());
 
-  // 設定 opens the settings over the story; Escape closes them, then ends the game.
+  // 設定 opens the settings over the story; Escape closes them, then opens the game's menu.
   ClickButton(game, *story, quickmenu::kSettings);
   game.Frame();
   EXPECT_TRUE(Drawn("data/graphic/config/settings.png"));
   PressKey(game, KEY_INPUT_ESCAPE);
   EXPECT_FALSE(Drawn("data/graphic/config/settings.png"));
   EXPECT_EQ(game.Loop().Current(), story);
-  testdriver::SetKey(KEY_INPUT_ESCAPE, true);
-  EXPECT_FALSE(game.Frame());
+  PressKey(game, KEY_INPUT_ESCAPE);
+  EXPECT_NE(dynamic_cast<const GameMenu*>(game.Loop().Topmost()), nullptr);
+  EXPECT_EQ(game.Loop().Current(), story);
 }
 
 // With "背景では音を止める" on, the music goes silent while the window is not focused, and comes
