@@ -10,14 +10,15 @@ ScenePlan SceneFromText(const std::string& text, const std::string& seed) {
   ScenePlan plan;
   plan.seed = seed;
   struct PlaceWord { const char* word; Place place; };
-  // Order matters: "teahouse" must be a tea room before "house" makes it a hall, and a
-  // card house's garden a garden.
+  // Order matters: "teahouse" must be a tea room before "house" makes it a hall, a card
+  // house's garden a garden, and the festival's fireworks the sky above, not its street.
   static const PlaceWord kPlaces[] = {
       {"map", Place::Map}, {"地図", Place::Map},
       {"harbo", Place::Harbor}, {"港", Place::Harbor}, {"pier", Place::Harbor},
       {"market", Place::Market}, {"市場", Place::Market}, {"stall", Place::Market},
       {"tea", Place::TeaRoom}, {"茶", Place::TeaRoom},
       {"library", Place::Library}, {"書庫", Place::Library}, {"図書", Place::Library},
+      {"firework", Place::Fireworks}, {"花火", Place::Fireworks},
       {"festival", Place::Festival}, {"lantern", Place::Festival}, {"祭", Place::Festival},
       {"garden", Place::Garden}, {"庭", Place::Garden}, {"park", Place::Garden}, {"公園", Place::Garden},
       {"cardhouse", Place::Hall}, {"card house", Place::Hall}, {"hall", Place::Hall}, {"house", Place::Hall},
@@ -46,7 +47,9 @@ ScenePlan SceneFromText(const std::string& text, const std::string& seed) {
     static const Place kAny[] = {Place::Hall, Place::Street, Place::Room, Place::Garden};
     plan.place = kAny[Rng::FromName(seed).Below(4)];
   }
-  plan.time = plan.place == Place::Hall || plan.place == Place::Festival ? TimeOfDay::Night : TimeOfDay::Day;
+  plan.time = plan.place == Place::Hall || plan.place == Place::Festival || plan.place == Place::Fireworks
+                  ? TimeOfDay::Night
+                  : TimeOfDay::Day;
   for (const char* w : {"night", "夜"})
     if (text.find(w) != std::string::npos) plan.time = TimeOfDay::Night;
   for (const char* w : {"day", "sunny", "morning", "noon", "spring", "afternoon", "昼", "朝", "日中"})
@@ -70,6 +73,7 @@ void DrawScene(cairo_t* cr, const ScenePlan& plan, const double w, const double 
       {Place::Market, scenery::Market},
       {Place::TeaRoom, scenery::TeaRoom},
       {Place::Festival, scenery::Festival},
+      {Place::Fireworks, scenery::Fireworks},
       {Place::Table, [](cairo_t* c, const ScenePlan&, Rng& r, double pw, double ph) { scenery::Table(c, r, pw, ph); }},
       {Place::Library, [](cairo_t* c, const ScenePlan&, Rng& r, double pw, double ph) { scenery::Library(c, r, pw, ph); }},
       {Place::Map, [](cairo_t* c, const ScenePlan&, Rng& r, double pw, double ph) { scenery::Map(c, r, pw, ph); }},

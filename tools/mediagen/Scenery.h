@@ -5,7 +5,7 @@
 #include <string>
 
 // Backgrounds of the story and the menus: the places of Velmora at a time of day.
-enum class Place { Hall, Street, Room, Sky, Garden, Table, Plain, Map, Harbor, Market, TeaRoom, Library, Festival };
+enum class Place { Hall, Street, Room, Sky, Garden, Table, Plain, Map, Harbor, Market, TeaRoom, Library, Festival, Fireworks };
 enum class TimeOfDay { Day, Evening, Night };
 
 struct ScenePlan {

@@ -1,4 +1,4 @@
-// Painters of the outdoor places: streets, market, festival, harbour, sky, garden, map.
+// Painters of the outdoor places: streets, market, festival, fireworks, harbour, sky, garden, map.
 #include "SceneryParts.h"
 
 #include "Emblems.h"
@@ -190,6 +190,162 @@ void Festival(cairo_t* cr, const ScenePlan& plan, Rng& rng, const double w, cons
       cairo_fill(cr);
     }
   }
+}
+
+namespace {
+
+// One firework at its fullest: the sky lit around it, rays of sparks that droop as they fall,
+// each ending in a bright head, and a few embers drifting below.
+void Burst(cairo_t* cr, Rng& rng, const double x, const double y, const double r, const Rgb colour,
+           const double scale) {
+  cairo_pattern_t* glow = cairo_pattern_create_radial(x, y, 0, x, y, r * 1.7);
+  AddStop(glow, 0, colour, 0.3);
+  AddStop(glow, 1, colour, 0.0);
+  cairo_arc(cr, x, y, r * 1.7, 0, 2 * M_PI);
+  cairo_set_source(cr, glow);
+  cairo_fill(cr);
+  cairo_pattern_destroy(glow);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  const int rays = 30 + rng.Below(8);
+  const double droop = r * 0.22;
+  for (int i = 0; i < rays; ++i) {
+    const double a = 2 * M_PI * i / rays + rng.Range(-0.06, 0.06);
+    const double reach = r * rng.Range(0.82, 1.05);
+    auto at = [&](const double t, double& px, double& py) {
+      px = x + std::cos(a) * reach * t;
+      py = y + std::sin(a) * reach * t + droop * t * t;
+    };
+    // Faint near the heart, brightest towards the head, as a trail of sparks looks.
+    constexpr int kSteps = 6;
+    for (int k = 0; k < kSteps; ++k) {
+      const double t0 = 0.22 + 0.78 * k / kSteps, t1 = 0.22 + 0.78 * (k + 1) / kSteps;
+      double x0, y0, x1, y1;
+      at(t0, x0, y0);
+      at(t1, x1, y1);
+      cairo_move_to(cr, x0, y0);
+      cairo_line_to(cr, x1, y1);
+      colour.Lighter(0.15 * k / kSteps).Use(cr, 0.2 + 0.7 * t1);
+      cairo_set_line_width(cr, (0.9 + 1.6 * t1) * scale);
+      cairo_stroke(cr);
+    }
+    double hx, hy;
+    at(1.0, hx, hy);
+    cairo_arc(cr, hx, hy, (1.6 + rng.Range(0, 1.0)) * scale, 0, 2 * M_PI);
+    colour.Lighter(0.65).Use(cr, 0.95);
+    cairo_fill(cr);
+  }
+  // A second ring of sparkles halfway out, paler, as a peony shell opens in two layers.
+  for (int i = 0; i < rays / 2; ++i) {
+    const double a = 2 * M_PI * (i + 0.5) / (rays / 2);
+    cairo_arc(cr, x + std::cos(a) * r * 0.5, y + std::sin(a) * r * 0.5 + droop * 0.25, 1.4 * scale, 0, 2 * M_PI);
+    colour.Lighter(0.5).Use(cr, 0.8);
+    cairo_fill(cr);
+  }
+  for (int i = 0; i < 14; ++i) {
+    cairo_arc(cr, x + rng.Range(-r, r), y + rng.Range(r * 0.4, r * 1.4), rng.Range(0.6, 1.3) * scale, 0, 2 * M_PI);
+    colour.Lighter(0.4).Use(cr, rng.Range(0.25, 0.6));
+    cairo_fill(cr);
+  }
+  cairo_pattern_t* heart = cairo_pattern_create_radial(x, y, 0, x, y, r * 0.16);
+  AddStop(heart, 0, {255, 250, 230}, 0.8);
+  AddStop(heart, 1, colour.Lighter(0.3), 0.0);
+  cairo_arc(cr, x, y, r * 0.16, 0, 2 * M_PI);
+  cairo_set_source(cr, heart);
+  cairo_fill(cr);
+  cairo_pattern_destroy(heart);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+}
+
+}  // namespace
+
+// The festival night from the hill above the town: fireworks over the sea, their colours on
+// the water, the lantern-lit roofs below and the dark grass where the two sit. The bursts keep
+// to the upper two thirds, above the message window.
+void Fireworks(cairo_t* cr, const ScenePlan&, Rng& rng, const double w, const double h) {
+  const double horizon = h * 0.56, scale = h / 600;
+  SkyGradient(cr, TimeOfDay::Night, w, h, horizon);
+  Stars(cr, rng, w, horizon * 0.9);
+  struct Shell {
+    double x, y, r;
+    Rgb colour;
+  };
+  // Gold, rose, sky blue, leaf green, ivory and a plum one for the fairy who set them off.
+  const Shell shells[] = {
+      {0.2, 0.24, 0.17, {255, 200, 100}}, {0.8, 0.19, 0.15, {240, 110, 140}}, {0.5, 0.1, 0.09, {120, 180, 240}},
+      {0.35, 0.44, 0.08, {110, 210, 140}}, {0.65, 0.4, 0.1, {250, 238, 200}}, {0.93, 0.45, 0.06, {190, 140, 230}},
+      {0.05, 0.5, 0.05, {240, 150, 80}},
+  };
+  for (const Shell& s : shells) Burst(cr, rng, w * s.x, h * s.y, h * s.r, s.colour, scale);
+  // One more on its way up: a wavering trail with a spark at its head.
+  cairo_move_to(cr, w * 0.57, horizon);
+  cairo_curve_to(cr, w * 0.565, h * 0.45, w * 0.575, h * 0.35, w * 0.568, h * 0.27);
+  Rgb{255, 220, 160}.Use(cr, 0.45);
+  cairo_set_line_width(cr, 1.5 * scale);
+  cairo_stroke(cr);
+  cairo_arc(cr, w * 0.568, h * 0.27, 2.2 * scale, 0, 2 * M_PI);
+  Rgb{255, 246, 220}.Use(cr);
+  cairo_fill(cr);
+
+  // The sea catches each burst as a column of broken glints under it.
+  Sea(cr, TimeOfDay::Night, w, horizon, h * 0.8);
+  for (const Shell& s : shells) {
+    for (double y = horizon + 4 * scale; y < h * 0.8; y += 7 * scale) {
+      const double spread = h * s.r * (0.25 + 0.5 * (y - horizon) / (h * 0.8 - horizon));
+      const double x = w * s.x + rng.Range(-spread, spread) * 0.6;
+      cairo_move_to(cr, x - spread * rng.Range(0.2, 0.5), y);
+      cairo_line_to(cr, x + spread * rng.Range(0.2, 0.5), y);
+      s.colour.Lighter(0.2).Use(cr, 0.55 * (1 - (y - horizon) / (h * 0.8 - horizon)) + 0.05);
+      cairo_set_line_width(cr, 2.5 * scale);
+      cairo_stroke(cr);
+    }
+  }
+
+  // The town below, its windows lit, and the festival's lantern strings over the roofs.
+  const Sky sky = SkyOf(TimeOfDay::Night);
+  const Rgb roofs = sky.top.Mix({20, 20, 30}, 0.5);
+  Skyline(cr, rng, w, h * 0.87, roofs, true, scale * 0.42);
+  cairo_rectangle(cr, 0, h * 0.87, w, h * 0.13);  // the streets below the roofs, down to the hill
+  roofs.Use(cr);
+  cairo_fill(cr);
+  for (int row = 0; row < 2; ++row) {
+    const double y0 = h * (0.77 + 0.04 * row);
+    for (int i = 0; i < 24; ++i) {
+      const double t = (i + 0.5 * row + 0.25) / 24.0;
+      const double x = w * t, y = y0 + h * 0.02 * std::sin(t * 3 * M_PI + row);
+      cairo_pattern_t* glow = cairo_pattern_create_radial(x, y, 0, x, y, h * 0.02);
+      AddStop(glow, 0, {255, 170, 90}, 0.55);
+      AddStop(glow, 1, {255, 170, 90}, 0.0);
+      cairo_arc(cr, x, y, h * 0.02, 0, 2 * M_PI);
+      cairo_set_source(cr, glow);
+      cairo_fill(cr);
+      cairo_pattern_destroy(glow);
+      cairo_arc(cr, x, y, h * 0.005, 0, 2 * M_PI);
+      (i % 3 == 0 ? Rgb{255, 230, 160} : Rgb{240, 90, 70}).Use(cr);
+      cairo_fill(cr);
+    }
+  }
+
+  // The hilltop in the foreground, grass against the glow.
+  const Rgb hill{22, 34, 44};
+  cairo_move_to(cr, 0, h * 0.86);
+  cairo_curve_to(cr, w * 0.3, h * 0.8, w * 0.7, h * 0.82, w, h * 0.9);
+  cairo_line_to(cr, w, h);
+  cairo_line_to(cr, 0, h);
+  cairo_close_path(cr);
+  shapes::FillVertical(cr, h * 0.8, h, hill.Lighter(0.06), palette::kShadow);
+  cairo_new_path(cr);
+  for (int i = 0; i < 90; ++i) {
+    const double x = rng.Range(0, w);
+    // The edge's curve taken at x's share of the width (its x runs nearly even), a little below it.
+    const double t = x / w, u = 1 - t;
+    const double edge = h * (0.86 * u * u * u + 3 * 0.8 * u * u * t + 3 * 0.82 * u * t * t + 0.9 * t * t * t) +
+                        rng.Range(2, 14) * scale;
+    cairo_move_to(cr, x, edge + 6 * scale);
+    cairo_line_to(cr, x + rng.Range(-3, 3) * scale, edge - rng.Range(4, 10) * scale);
+  }
+  hill.Lighter(0.12).Use(cr, 0.8);
+  cairo_set_line_width(cr, 1.5 * scale);
+  cairo_stroke(cr);
 }
 
 void Map(cairo_t* cr, Rng& rng, const double w, const double h) {

@@ -38,6 +38,7 @@ void Boat(cairo_t* cr, double x, double y, double s, Rgb hull);
 void Street(cairo_t* cr, const ScenePlan& plan, Rng& rng, double w, double h);
 void Market(cairo_t* cr, const ScenePlan& plan, Rng& rng, double w, double h);
 void Festival(cairo_t* cr, const ScenePlan& plan, Rng& rng, double w, double h);
+void Fireworks(cairo_t* cr, const ScenePlan& plan, Rng& rng, double w, double h);
 void Harbor(cairo_t* cr, const ScenePlan& plan, Rng& rng, double w, double h);
 void SkyScene(cairo_t* cr, const ScenePlan& plan, Rng& rng, double w, double h);
 void Garden(cairo_t* cr, const ScenePlan& plan, Rng& rng, double w, double h);
