@@ -88,6 +88,7 @@ bool FrameLoop::Pass() {
     // The next scene is made while the old one still exists (its music may still be playing);
     // only then does the old one finish and go.
     std::unique_ptr<SceneBase> next = IsBuiltScene(id) ? factory(id) : nullptr;
+    if (IsBuiltScene(id)) TraceLine(std::string("scene ") + SceneName(id));
     // What the old scene pushed points into it.
     std::erase_if(frames, [](const std::unique_ptr<PushedFrame>& frame) { return frame->OfScene(); });
     scene->Finish();
@@ -107,6 +108,7 @@ bool FrameLoop::Escape() {
   if (scene == nullptr || scene->EscapeQuits()) return false;
   auto menu = std::make_unique<GameMenu>();
   menuFrame = menu.get();
+  TraceLine("menu opened");
   // Drawn over this frame at once; it reads input from the next frame on.
   menu->DrawAlone();
   frames.push_back(std::move(menu));
@@ -128,6 +130,7 @@ void FrameLoop::ToTitle() {
   // Kept as at the program's end: a match is offered again on the title.
   scene->KeepForLater();
   std::unique_ptr<SceneBase> next = factory(SceneId::Title);
+  TraceLine("scene Title");
   std::erase_if(frames, [](const std::unique_ptr<PushedFrame>& frame) { return frame->OfScene(); });
   scene->Finish();
   scene = std::move(next);
@@ -149,6 +152,7 @@ void FrameLoop::OpenSettingsWhenAsked() {
   if (settingsFrame != nullptr || !asked) return;
   frames.push_back(std::make_unique<Settings_Screen>());
   settingsFrame = frames.back().get();
+  TraceLine("settings opened");
 }
 
 void FrameLoop::HoldClock() {
@@ -175,6 +179,7 @@ void FrameLoop::PopTopmost() {
   if (frames.back().get() == menuFrame) {
     const GameMenu::Choice choice = menuFrame->Taken();
     menuFrame = nullptr;
+    TraceLine(std::string("menu closed: ") + GameMenu::kChoiceWords[static_cast<int>(choice)]);
     frames.pop_back();
     quitAsked = !FollowMenu(choice);
     return;
@@ -182,6 +187,7 @@ void FrameLoop::PopTopmost() {
   frames.pop_back();
   if (!wasSettings) return;
   settingsFrame = nullptr;
+  TraceLine("settings closed");
   SaveSettingsIfChanged();
 }
 

@@ -13,6 +13,8 @@ class GameMenu : public PushedFrame {
   static constexpr int kPanelX1 = 270, kPanelY1 = 150, kPanelX2 = 530, kPanelY2 = 420;
   static constexpr int kButtonX1 = 300, kButtonX2 = 500, kFirstButtonY = 204, kButtonHeight = 36, kButtonGap = 14;
   static constexpr int kChoices = 4;
+  // The choices' words, in Choice order, as the trace tells them.
+  static constexpr const char* kChoiceWords[kChoices] = {"continue", "settings", "title", "quit"};
 
   // One frame: 1 on the frame a choice was taken or the menu was closed.
   int Update() override;

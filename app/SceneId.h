@@ -12,5 +12,10 @@ enum class SceneId : int {
   Quit = 7,           // the title's last entry: no scene follows and the program ends
 };
 
+// The scenes' names, in id order, as the trace tells them.
+inline constexpr const char* kSceneNames[] = {"Ini",         "Title", "Prologue",      "Kartova",
+                                              "Explanation", "Album", "ContinueMatch", "Quit"};
+constexpr const char* SceneName(const SceneId id) { return kSceneNames[static_cast<int>(id)]; }
+
 // Whether the scene factory builds a scene for id; any other id ends the program.
 constexpr bool IsBuiltScene(const SceneId id) { return id >= SceneId::Ini && id <= SceneId::ContinueMatch; }

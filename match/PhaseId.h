@@ -13,5 +13,9 @@ enum class PhaseId : int {
   None = 8,  // the card game is over: the title follows
 };
 
+// The phases' names, in id order, as the trace tells them.
+inline constexpr const char* kPhaseNames[] = {"Ini", "Set", "Start", "Act", "Buy", "End", "Win", "Reward", "None"};
+constexpr const char* PhaseName(const PhaseId id) { return kPhaseNames[static_cast<int>(id)]; }
+
 // Whether the phase factory builds a phase for id; any other id leaves the card game.
 constexpr bool IsBuiltPhase(const PhaseId id) { return id >= PhaseId::Ini && id <= PhaseId::Reward; }

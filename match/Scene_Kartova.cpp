@@ -10,6 +10,7 @@
 #include "match/MatchRecord.h"
 #include "match/PhaseFactory.h"
 #include "match/RivalPace.h"
+#include "platform/FaultReport.h"
 #include "system/SystemContext.h"
 
 Scene_Kartova::Scene_Kartova(const MatchStart start) : phase(CreatePhase(PhaseId::Ini, board)) {
@@ -63,6 +64,8 @@ int Scene_Kartova::Update() {
     phase->Finish();
     phase = std::move(next);
     phaseId = id;
+    TraceLine(std::string("phase ") + PhaseName(id) + " turn " + std::to_string(board->model.Turn()) + " seat " +
+              std::to_string(board->model.Current()));
     // A match played to its end is no longer one to take up again.
     if (id == PhaseId::Win && resumed) KeptMatch::Remove(KeptMatch::DefaultPath());
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/KitState.h"
@@ -29,6 +30,15 @@ void ReportLine(const std::string& what) {
   std::fputs(line.c_str(), stderr);
   std::fflush(stderr);
   WriteRunLog(line);
+}
+
+void TraceLine(const std::string& what) {
+  // Read once: the run traces or it does not.
+  static const bool tracing = [] {
+    const char* const v = std::getenv("VELMORA_TRACE");
+    return v != nullptr && v[0] != '\0';
+  }();
+  if (tracing) ReportLine(what);
 }
 
 void ReportFaultAgain(const std::string& what) {

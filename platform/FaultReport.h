@@ -18,6 +18,11 @@ void ReportFault(const std::string& what);
 // for again, such as a writer's reload that is refused for the same mistake.
 void ReportFaultAgain(const std::string& what);
 
+// With VELMORA_TRACE set, prints "velmora: " + what as ReportLine does: where the game is (a
+// scene, a phase, a panel opened or closed), for a script that drives the real game and whoever
+// follows a report. Nothing otherwise.
+void TraceLine(const std::string& what);
+
 // "path: reason" for the last failed system call (errno), the form file faults are told in.
 std::string SystemReason(const std::string& path);
 
