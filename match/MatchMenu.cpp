@@ -9,10 +9,15 @@
 
 namespace {
 
-// Offers a button's rectangle to the keys' focus.
-void Offer(const int x1, const int y1, const int x2, const int y2) {
-  OfferFocus(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2 - x1), static_cast<float>(y2 - y1));
+// Offers a button's rectangle to the keys' focus; id tells apart the pages' buttons that share
+// a place, so the ring takes each page as a screen of its own.
+void Offer(const int x1, const int y1, const int x2, const int y2, const std::uintptr_t id = 0) {
+  OfferFocus(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2 - x1), static_cast<float>(y2 - y1),
+             id);
 }
+
+// The buttons' ids on the pages: menu 降参 and 閉じる, the question's はい and いいえ.
+constexpr std::uintptr_t kGiveUpId = 0x6D310001, kCloseId = 0x6D310002, kYesId = 0x6D310003, kNoId = 0x6D310004;
 
 bool Inside(const int x1, const int y1, const int x2, const int y2) {
   const auto [x, y] = MousePosition();
@@ -45,9 +50,13 @@ bool MatchMenu::Update(const bool isAvailable, Outcome& outcome) {
   }
   if (page == Page::kClosed) {
     Offer(kButtonX1, kButtonY1, kButtonX2, kButtonY2);
+  } else if (page == Page::kMenu) {
+    Offer(kFirstX1, kFirstY1, kFirstX2, kFirstY2, kGiveUpId);
+    Offer(kSecondX1, kSecondY1, kSecondX2, kSecondY2, kCloseId);
   } else {
-    Offer(kFirstX1, kFirstY1, kFirstX2, kFirstY2);
-    Offer(kSecondX1, kSecondY1, kSecondX2, kSecondY2);
+    // The question opens on its safe answer: いいえ is offered first.
+    Offer(kSecondX1, kSecondY1, kSecondX2, kSecondY2, kNoId);
+    Offer(kFirstX1, kFirstY1, kFirstX2, kFirstY2, kYesId);
   }
   const bool confirm = IsConfirm();
   if (page == Page::kClosed) {

@@ -7,6 +7,7 @@
 #include "novel/TagTable.h"
 #include "platform/FaultReport.h"
 #include "platform/Kit.h"
+#include "system/FocusRing.h"
 #include "system/Input.h"
 #include "system/InputEdges.h"
 #include "system/SystemContext.h"
@@ -70,11 +71,12 @@ JumpResult NovelEngine::RunOut() {
 }
 
 void NovelEngine::Update() {
+  FocusReadsText();
   if (UpdateHistory()) return;
   if (UpdateQuickMenu()) return;
   UpdateSkip();
-  // A pad's Y hides the windows to show the picture, and brings them back.
-  if (IsKeyPressed(KEY_INPUT_PAD_Y)) {
+  // H, Delete or a pad's Y hides the windows to show the picture, and brings them back.
+  if (IsKeyPressed(KEY_INPUT_PAD_Y) || IsKeyPressed(KEY_INPUT_H) || IsKeyPressed(KEY_INPUT_DELETE)) {
     HideWindows(!windowsHidden);
     return;
   }

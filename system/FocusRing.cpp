@@ -105,9 +105,61 @@ int FocusRing::Nearest(const float x, const float y) const {
   return best;
 }
 
+int FocusRing::Recent() const {
+  for (const std::uintptr_t id : recent) {
+    if (id == 0) break;
+    for (size_t i = 0; i < targets.size(); ++i)
+      if (targets[i].id == id) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+int FocusRing::Replace(const int nowMs) {
+  bool sameScreen = false;
+  for (const Target& t : targets)
+    sameScreen = sameScreen || std::find(known.begin(), known.end(), t.id) != known.end();
+  if (!sameScreen) {
+    // A screen of its own (a panel opened or closed, the next scene): the ring goes at once to
+    // what it stood on there before, or to the screen's first target, ready for the next press;
+    // on a story, whose text Enter and Space read, it rests there until an arrow moves it.
+    const int back = Recent();
+    if (back >= 0) {
+      standIn = false;
+      return back;
+    }
+    if (!reads) {
+      standIn = false;
+      return 0;
+    }
+    chosen = focus;
+    chosenX = focusX;
+    chosenY = focusY;
+    standIn = true;
+    return 0;
+  }
+  // On the same screen a target may only blink out (the banner while a card slides): the ring
+  // waits a moment, then the target nearest the one it left stands in for it, looked for again
+  // every frame as the screen settles (the hand dealt anew after a card is played).
+  if (!standIn && nowMs - missingSinceMs < kMissingMs) return -1;
+  if (!standIn) {
+    chosen = focus;
+    chosenX = focusX;
+    chosenY = focusY;
+  }
+  standIn = true;
+  return Nearest(chosenX, chosenY);
+}
+
 void FocusRing::Move(const int to) {
   if (to < 0) return;
   const Target& t = targets[static_cast<size_t>(to)];
+  if (focus != t.id || !hasFocus) {
+    // Kept without allocating: the latest first, each once.
+    auto end = std::find(recent.begin(), recent.end(), t.id);
+    if (end == recent.end()) --end;
+    std::move_backward(recent.begin(), end, end + 1);
+    recent[0] = t.id;
+  }
   focus = t.id;
   hasFocus = true;
   const Centre c = CentreOf(t);
@@ -118,6 +170,8 @@ void FocusRing::Move(const int to) {
 void FocusRing::BeginFrame(const KeyPresses& keys, const uint8_t* keyHold, MouseState& mouse, const int nowMs) {
   targets.swap(offered);
   offered.clear();
+  reads = readsOffered;
+  readsOffered = false;
   acting = false;
   // A moved mouse takes over: the focus goes to what it points at, and the pointer is its own.
   const bool mouseMoved = seenMouse && (mouse.x != lastMouseX || mouse.y != lastMouseY);
@@ -144,18 +198,22 @@ void FocusRing::BeginFrame(const KeyPresses& keys, const uint8_t* keyHold, Mouse
   } else if (missingSinceMs < 0) {
     missingSinceMs = nowMs;
   }
-  // The focused target went (a card played, a page turned): once it has stayed away a moment,
-  // the nearest one takes over. A target that only blinks out (the banner while a card slides)
-  // keeps the focus.
-  if (at < 0 && steering && hasFocus && !targets.empty() && nowMs - missingSinceMs >= kMissingMs) {
-    if (!standIn) chosen = focus;
-    standIn = true;
-    // Beside what it stood with, the nearest takes over; on a new screen, the first in order.
-    bool sameScreen = false;
-    for (const Target& t : targets)
-      sameScreen = sameScreen || std::find(known.begin(), known.end(), t.id) != known.end();
-    at = sameScreen ? Nearest(focusX, focusY) : 0;
-    Move(at);
+  // The focused target went (a card played, a panel closed, a page turned): another takes over.
+  if (at < 0 && steering && hasFocus && !targets.empty()) {
+    at = Replace(nowMs);
+    if (at >= 0) {
+      // Moving keeps what the stand-in stands for.
+      const std::uintptr_t keep = chosen;
+      Move(at);
+      chosen = keep;
+    }
+  } else if (at >= 0 && standIn && steering) {
+    // Still standing in: the nearest to the chosen target as the screen settles.
+    const int nearer = Nearest(chosenX, chosenY);
+    if (nearer >= 0 && nearer != at) {
+      Move(nearer);
+      at = nearer;
+    }
   }
   const bool back = keyHold[KEY_INPUT_LSHIFT] != 0 || keyHold[KEY_INPUT_RSHIFT] != 0;
   const bool slider = at >= 0 && targets[static_cast<size_t>(at)].kind == Kind::Slider;
@@ -167,9 +225,11 @@ void FocusRing::BeginFrame(const KeyPresses& keys, const uint8_t* keyHold, Mouse
       mouse.wheel += k.direction == Direction::Right ? 1 : -1;
       continue;
     }
-    // The first press after the mouse, or after the ring landed by itself, shows it where it is
-    // and wakes it, before moving it.
-    moved = at < 0 ? (targets.empty() ? -1 : 0) : (steering && !standIn ? Step(targets, at, k.direction) : at);
+    // Every press moves the ring: from where it stands, or onto the target nearest the pointer
+    // when it stands nowhere yet.
+    moved = at >= 0 ? Step(targets, at, k.direction)
+                    : targets.empty() ? -1
+                                      : Nearest(static_cast<float>(mouse.x), static_cast<float>(mouse.y));
   }
   if (keys.Acts(KEY_INPUT_TAB) && !targets.empty()) {
     const int n = static_cast<int>(targets.size());
@@ -211,10 +271,9 @@ const FocusRing::Target* FocusRing::Focused() const {
 
 void FocusRing::Draw() const {
   const Target* const t = Focused();
-  if (!shown || t == nullptr) return;
-  // With the mouse in charge, the ring shows only while it points at the focus.
-  if (!steering && !(lastMouseX >= t->x && lastMouseX < t->x + t->w && lastMouseY >= t->y && lastMouseY < t->y + t->h))
-    return;
+  // Shown only while the keys or a pad steer: with the mouse in charge the screens light what
+  // it points at themselves.
+  if (!shown || !steering || t == nullptr) return;
   const int x1 = static_cast<int>(t->x), y1 = static_cast<int>(t->y);
   const int x2 = static_cast<int>(t->x + t->w), y2 = static_cast<int>(t->y + t->h);
   // A target at the screen's edge (the phase banner in its corner) keeps its ring on screen.
@@ -226,6 +285,14 @@ void FocusRing::Draw() const {
   // dark line parts it from the target's own edge, three pale gold lines, and a soft halo.
   SetDrawBlendMode(DX_BLENDMODE_ALPHA, 200);
   ring(2, GetColor(12, 14, 30));
+  if (standIn) {
+    // At rest where it landed by itself: a thin, half-seen ring that takes no press until an
+    // arrow moves it.
+    SetDrawBlendMode(DX_BLENDMODE_ALPHA, 140);
+    ring(4, GetColor(255, 236, 170));
+    SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+    return;
+  }
   SetDrawBlendMode(DX_BLENDMODE_ALPHA, 90);
   ring(6, GetColor(255, 214, 120));
   ring(7, GetColor(255, 214, 120));

@@ -4,6 +4,7 @@
 // as soon as it moves, and the ring follows what it points at, so the two never disagree.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -25,7 +26,13 @@ class FocusRing {
   // Offers a clickable rectangle for the current frame; id 0 names it by its rectangle.
   void Offer(float x, float y, float w, float h, std::uintptr_t id = 0, Kind kind = Kind::Button);
   // Forgets what was offered this frame so far (a scene drawn under a panel offers nothing).
-  void DropOffers() { offered.clear(); }
+  void DropOffers() {
+    offered.clear();
+    readsOffered = false;
+  }
+  // Says that Enter and Space read the screen's text this frame (a story): a ring that lands on
+  // such a screen by itself waits to be moved before it takes a press.
+  void ReadsText() { readsOffered = true; }
   // Starts a frame: last frame's offers become the targets, the keys move the focus, and while
   // the keys steer, the pointer is put on the focus (and Enter or Space release the left button
   // there). keyHold is the frame's 256 held counters, nowMs the frame clock.
@@ -48,6 +55,12 @@ class FocusRing {
 
  private:
   int Find(const std::vector<Target>& list, std::uintptr_t wanted) const;
+  // The target focused most recently among those offered now, or -1: what the ring stood on
+  // before a panel opened over the screen.
+  int Recent() const;
+  // Where the ring goes when its target went away at nowMs - missingSinceMs ago; at stays -1
+  // while it waits.
+  int Replace(int nowMs);
   int Under(float x, float y) const;
   int Nearest(float x, float y) const;
   void Move(int to);
@@ -60,7 +73,12 @@ class FocusRing {
   float focusX = 0, focusY = 0;  // the focus's last centre, to land near when it goes away
   int missingSinceMs = -1;       // when the focused target was last found missing; -1 while there
   bool standIn = false;          // the focus stands in for the chosen target, which went away
+  bool readsOffered = false;  // this frame's ReadsText
+  bool reads = false;         // last frame's
   std::uintptr_t chosen = 0;
+  float chosenX = 0, chosenY = 0;  // where the chosen target stood
+  static constexpr int kRecent = 8;
+  std::array<std::uintptr_t, kRecent> recent{};  // the targets focused last, the latest first
   bool steering = false;
   bool acting = false;
   bool shown = false;  // the keys moved the focus at least once
@@ -71,3 +89,5 @@ class FocusRing {
 // Offers a clickable rectangle to the focus of this frame (see FocusRing::Offer).
 void OfferFocus(float x, float y, float w, float h, std::uintptr_t id = 0,
                 FocusRing::Kind kind = FocusRing::Kind::Button);
+// Says that Enter and Space read the screen's text this frame (see FocusRing::ReadsText).
+void FocusReadsText();

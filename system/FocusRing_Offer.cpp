@@ -7,3 +7,5 @@ void OfferFocus(const float x, const float y, const float w, const float h, cons
                 const FocusRing::Kind kind) {
   SystemContext::Instance().focus.Offer(x, y, w, h, id, kind);
 }
+
+void FocusReadsText() { SystemContext::Instance().focus.ReadsText(); }

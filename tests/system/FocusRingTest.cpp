@@ -1,8 +1,11 @@
 // The keys' focus: where a step lands, and how keys, mouse and clicks share the pointer.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
 #include <vector>
 
+#include "app/PushedFrame.h"
 #include "app/SceneBase.h"
 #include "platform/Kit.h"
 #include "platform/TestDriver.h"
@@ -67,11 +70,39 @@ class ButtonsScene : public SceneBase {
   }
   SceneId NextScene() const override { return SceneId::Title; }
   void Finish() override {}
+  std::unique_ptr<PushedFrame> TakeFrameToPush() override;
   static inline int clicks[3] = {};
+  static inline bool openPanel = false;
   static inline int notches = 0;
   static inline bool hidden = false;
   static inline bool shifted = false;
 };
+
+// A panel over the scene with two buttons of its own, counting their clicks; BackSpace closes it.
+class PanelFrame : public PushedFrame {
+ public:
+  int Update() override {
+    const auto [x, y] = MousePosition();
+    for (int i = 0; i < 2; ++i) {
+      const float left = 300.0f + static_cast<float>(i) * 100;
+      OfferFocus(left, 450, 80, 40);
+      if (IsConfirm() && x >= left && x < left + 80 && y >= 450 && y < 490) ++clicks[i];
+    }
+    return IsCancel() ? 1 : 0;
+  }
+  static inline int clicks[2] = {};
+};
+
+std::unique_ptr<PushedFrame> ButtonsScene::TakeFrameToPush() {
+  if (!std::exchange(openPanel, false)) return nullptr;
+  return std::make_unique<PanelFrame>();
+}
+
+bool RingDrawn() {
+  for (const auto& d : testdriver::Draws())
+    if (d.kind == testdriver::DrawRecord::Kind::Box && !d.fill) return true;
+  return false;
+}
 
 class FocusRingGame : public ::testing::Test {
  protected:
@@ -81,6 +112,8 @@ class FocusRingGame : public ::testing::Test {
     ButtonsScene::notches = 0;
     ButtonsScene::hidden = false;
     ButtonsScene::shifted = false;
+    ButtonsScene::openPanel = false;
+    PanelFrame::clicks[0] = PanelFrame::clicks[1] = 0;
   }
   static std::unique_ptr<SceneBase> Make(SceneId) { return std::make_unique<ButtonsScene>(); }
   void Press(testsupport::Game& game, const int key) {
@@ -158,7 +191,7 @@ TEST_F(FocusRingGame, ARingThatLandsByItselfTakesNoPressUntilItHasBeenSeen) {
   Press(game, KEY_INPUT_SPACE);
   EXPECT_EQ(ButtonsScene::clicks[1], 1);
   // Gone for good (the buttons laid out anew): the nearest takes over after a moment, but a
-  // Space meant for the text takes nothing until an arrow wakes the ring, where it stands.
+  // Space meant for the text takes nothing until an arrow moves the ring on from there.
   ButtonsScene::shifted = true;
   game.Frames(22);
   ASSERT_NE(focus.Focused(), nullptr);
@@ -169,10 +202,10 @@ TEST_F(FocusRingGame, ARingThatLandsByItselfTakesNoPressUntilItHasBeenSeen) {
   Press(game, KEY_INPUT_SPACE);
   EXPECT_EQ(ButtonsScene::clicks[0] + ButtonsScene::clicks[1] + ButtonsScene::clicks[2], 1);
   Press(game, KEY_INPUT_LEFT);
-  EXPECT_EQ(focus.Focused()->x, 210);
+  EXPECT_EQ(focus.Focused()->x, 110);
   EXPECT_TRUE(focus.Acting());
   Press(game, KEY_INPUT_SPACE);
-  EXPECT_EQ(ButtonsScene::clicks[1], 2);
+  EXPECT_EQ(ButtonsScene::clicks[0], 1);
 }
 
 TEST_F(FocusRingGame, APadSteersConfirmsAndLetsGoWhenUnplugged) {
@@ -214,6 +247,42 @@ TEST_F(FocusRingGame, APadSteersConfirmsAndLetsGoWhenUnplugged) {
   game.Frame();
   EXPECT_EQ(SystemContext::Instance().keyHold[KEY_INPUT_BACK], 0);
   EXPECT_FALSE(IsSkip());
+}
+
+// With a pad in hand, a panel that opens takes the ring at once, so the first press acts there;
+// closed, the ring is back on what it stood on before. The ring is not drawn while the mouse
+// is in charge.
+TEST_F(FocusRingGame, APanelTakesTheRingAtOnceAndGivesItBack) {
+  testsupport::Game game(Make);
+  testdriver::SetMouse(5, 5);
+  game.Frames(2);
+  using testdriver::PadButton;
+  const auto press = [&](const PadButton b) {
+    testdriver::SetPadButton(1, b, true);
+    game.Frame();
+    testdriver::SetPadButton(1, b, false);
+    game.Frame();
+  };
+  press(PadButton::Right);
+  press(PadButton::Right);
+  ASSERT_EQ(focus.Focused()->x, 200);
+  ButtonsScene::openPanel = true;
+  game.Frames(3);
+  ASSERT_NE(focus.Focused(), nullptr);
+  EXPECT_EQ(focus.Focused()->x, 300);
+  press(PadButton::A);
+  EXPECT_EQ(PanelFrame::clicks[0], 1);
+  press(PadButton::B);  // closes the panel
+  game.Frame();
+  ASSERT_NE(focus.Focused(), nullptr);
+  EXPECT_EQ(focus.Focused()->x, 200);
+  EXPECT_TRUE(RingDrawn());
+  press(PadButton::A);
+  EXPECT_EQ(ButtonsScene::clicks[1], 1);
+  // The mouse takes over: no ring, even where the mouse points at the focus.
+  testdriver::SetMouse(220, 120);
+  game.Frames(2);
+  EXPECT_FALSE(RingDrawn());
 }
 
 }  // namespace
