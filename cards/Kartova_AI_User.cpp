@@ -5,11 +5,15 @@
 #include "platform/Kit.h"
 #include "cards/MousePoint.h"
 #include "system/Input.h"
+#include "system/InputEdges.h"
 #include "system/SystemContext.h"
 
 namespace {
 
 constexpr float kLift = 5;
+
+// E, or a pad's Y, ends the phase as the phase banner does.
+bool EndPressed() { return IsKeyPressed(KEY_INPUT_E) || IsKeyPressed(KEY_INPUT_PAD_Y); }
 
 void Lower(Kartova_Card* card) {
   card->pos.y += kLift;
@@ -61,6 +65,10 @@ int Kartova_AI_User::ChooseCard(const std::vector<Kartova_Card*>& candidates, Ka
     return 1;
   }
   Kartova_Card* const hovered = Hover(candidates);
+  if (EndPressed()) {
+    LowerRaised();
+    return 1;
+  }
   if (IsConfirm()) {
     const bool pass = passArea.Contains(MousePoint());
     if (!pass) *out = hovered;
@@ -81,6 +89,10 @@ int Kartova_AI_User::ChooseUpgrade(const std::vector<Kartova_Card*>& candidates,
 int Kartova_AI_User::ChooseBuy(const std::vector<Kartova_Card*>& candidates, int, Kartova_Card** out) {
   *out = nullptr;
   Kartova_Card* const hovered = Hover(candidates);
+  if (EndPressed()) {
+    LowerRaised();
+    return 1;
+  }
   if (IsConfirm()) {
     if (passArea.Contains(MousePoint())) {
       LowerRaised();

@@ -47,6 +47,7 @@ constexpr int KEY_INPUT_LCONTROL = 29;
 constexpr int KEY_INPUT_RCONTROL = 157;
 constexpr int KEY_INPUT_A = 30;
 constexpr int KEY_INPUT_Q = 16;
+constexpr int KEY_INPUT_E = 18;
 constexpr int KEY_INPUT_H = 35;
 constexpr int KEY_INPUT_DELETE = 211;
 constexpr int KEY_INPUT_S = 31;

@@ -78,6 +78,19 @@ TEST_F(HumanControllerTest, ClicksTakeACardPassOrDoNothing) {
   EXPECT_EQ(user->ChooseAction({}, 1, &out), 1);  // nothing to play: a pass
 }
 
+// E and a pad's Y end the action and the buy phase as the phase banner does.
+TEST_F(HumanControllerTest, EOrAPadsYEndsThePhase) {
+  for (const int key : {KEY_INPUT_E, KEY_INPUT_PAD_Y}) {
+    testdriver::SetKey(key, true);
+    t.Frame();
+    EXPECT_EQ(user->ChooseAction(Pointers(human->hand), 1, &out), 1) << key;
+    EXPECT_EQ(user->ChooseBuy(Pointers(t.board->supply), 1, &out), 1) << key;
+    testdriver::SetKey(key, false);
+    t.Frame();
+    EXPECT_EQ(user->ChooseBuy(Pointers(t.board->supply), 1, &out), 0) << key;  // pressed once, acts once
+  }
+}
+
 TEST_F(HumanControllerTest, RightClickInTheBuyChoiceUndoesEvenWithNothingAffordable) {
   testdriver::SetMouse(400, 300);
   testdriver::SetMouseButtons(MOUSE_INPUT_RIGHT);
