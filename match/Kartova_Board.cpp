@@ -4,6 +4,7 @@
 #include <string>
 
 #include "match/CharacterName.h"
+#include "match/MatchMenu.h"
 #include "match/Kartova_Player.h"
 #include "match/RivalBubble.h"
 #include "platform/Kit.h"
@@ -26,6 +27,7 @@ void Kartova_Board::Draw() {
       DrawRivalBanner();
       supply.Draw();
       players.Draw();
+      if (menu != nullptr) menu->DrawButton();
     }
   }
   // Indexing: an overlay never changes the list while it draws, but a copy would allocate.

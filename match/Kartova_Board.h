@@ -17,6 +17,7 @@
 #include "rules/MatchModel.h"
 #include "sound/SoundPlayer.h"
 
+class MatchMenu;
 class RivalBubble;
 
 class Kartova_Board {
@@ -67,6 +68,9 @@ class Kartova_Board {
   std::vector<Happening>* transcript = nullptr;
   // When set, hears every happening the table shows, for the rivals' lines (not owned).
   RivalBubble* speech = nullptr;
+  // When set, its button is drawn with the table, under the overlays (a card's pop-up covers
+  // it, never the other way round) (not owned).
+  const MatchMenu* menu = nullptr;
 
  private:
   // During a rival's turn the banner is greyed and names the rival: it is not the player's to click.

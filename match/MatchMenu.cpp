@@ -84,15 +84,17 @@ bool MatchMenu::Update(const bool isAvailable, Outcome& outcome) {
   return true;
 }
 
-void MatchMenu::Draw() const {
-  if (!available) return;
+void MatchMenu::DrawButton() const {
+  if (!available || page != Page::kClosed) return;
   using namespace table_panel;
-  if (page == Page::kClosed) {
-    const bool lit = Inside(kButtonX1, kButtonY1, kButtonX2, kButtonY2);
-    Button(kButtonX1, kButtonY1, kButtonX2, kButtonY2, lit);
-    Text(kButtonX1 + 26, kButtonY1 + 4, lit ? Brass() : Parchment(), Font(kSmall), "メニュー");
-    return;
-  }
+  const bool lit = Inside(kButtonX1, kButtonY1, kButtonX2, kButtonY2);
+  Button(kButtonX1, kButtonY1, kButtonX2, kButtonY2, lit);
+  Text(kButtonX1 + 26, kButtonY1 + 4, lit ? Brass() : Parchment(), Font(kSmall), "メニュー");
+}
+
+void MatchMenu::Draw() const {
+  if (!available || page == Page::kClosed) return;
+  using namespace table_panel;
   // The table stays visible, dimmed, as under the log.
   SetDrawBlendMode(DX_BLENDMODE_ALPHA, 120);
   DrawBox(0, 0, 800, 600, GetColor(8, 10, 18), TRUE);

@@ -12,8 +12,11 @@ class MatchMenu {
   // underneath must then not run this frame. outcome is kGiveUp on the frame the player
   // confirmed giving up.
   bool Update(bool available, Outcome& outcome);
-  // The button on the table (when available and closed), or the open panel over everything.
+  // The open panel, over everything.
   void Draw() const;
+  // The button on the table, when available and closed: drawn with the table, under what lies
+  // over it.
+  void DrawButton() const;
   bool IsOpen() const { return page != Page::kClosed; }
   // Closes the confirmation back to the menu, or the menu (Escape); false when closed.
   bool Close();

@@ -38,6 +38,7 @@ int Scene_Kartova::Update() {
                       phaseId >= PhaseId::Start && phaseId <= PhaseId::Win;
   // The lines start with each match dealt, and hear the table from then on.
   board->speech = &speech;
+  board->menu = &menu;
   if (phaseId < PhaseId::Start) speechBegun = false;
   if (!speechBegun && inPlay) {
     speech.Begin(*board, SystemContext::Instance().settings);
