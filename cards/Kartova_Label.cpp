@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kPad = 6;
 
 ImageCache& LabelFonts() { return SystemContext::Instance().labelFonts; }
 
@@ -42,7 +41,9 @@ bool Kartova_Label::Showing() const {
 
 int Kartova_Label::Draw() {
   if (!Showing()) return -1;
-  const int x = static_cast<int>(align == Align::Centre ? anchor.x - width / 2.0f : anchor.x);
+  const int x = static_cast<int>(align == Align::Centre ? anchor.x - width / 2.0f
+                                 : align == Align::Right ? anchor.x - static_cast<float>(width)
+                                                         : anchor.x);
   const int y = static_cast<int>(anchor.y);
   if (plateAlpha > 0) {
     SetDrawBlendMode(DX_BLENDMODE_ALPHA, plateAlpha * alpha / 255);

@@ -9,7 +9,9 @@
 // the table gives the player. The text is measured when it is set, never while drawing.
 class Kartova_Label : public Kartova_ObjBase {
  public:
-  enum class Align { Left, Centre };
+  enum class Align { Left, Centre, Right };
+  // How far the plate reaches beyond the text on the left and right.
+  static constexpr int kPad = 6;
 
   explicit Kartova_Label(int fontSize = 18);
   // Shows text (Shift-JIS) from now on; an empty text draws nothing.

@@ -77,7 +77,10 @@ void Kartova_Player::LayoutCompact() {
   handIcons.pos = {position.x + 156, position.y + 105};
   vpScore.pos = {position.x + 231, position.y + 14};
   cardCountScore.pos = {position.x + 231, position.y + 55};
-  pendingLabel.anchor = {position.x + 272, position.y + 16};  // clear of the digit tiles
+  // Its right end by the panel's, clear of the window's edge whatever the figure; the digit
+  // tiles end to its left.
+  pendingLabel.align = Kartova_Label::Align::Right;
+  pendingLabel.anchor = {position.x + kPanelWidth - 8, position.y + 17};
   levelLabel.anchor = {position.x + 10, position.y + 10};
 }
 
@@ -87,7 +90,7 @@ void Kartova_Player::ShowPendingPoints(const int points) {
   // Built only when the figure changes, so an idle frame makes no text.
   std::string text;
   if (points > 0) {
-    text = "＋";
+    text = "+";
     text += std::to_string(points);
   }
   pendingLabel.SetText(text);

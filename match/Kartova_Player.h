@@ -18,6 +18,8 @@ class Kartova_Player : public Kartova_ObjBase {
  public:
   // Cards a player draws for the first turn and at the end of every turn.
   static constexpr int kHandSize = 5;
+  // The panel's width, from its position to the window's right edge.
+  static constexpr int kPanelWidth = 300;
 
   // characterId 0 is the human, 1 to 5 the computer characters; level 0 to 3 for those; a
   // computer's chances drawn from seed (none: from the kit's generator).
@@ -54,7 +56,7 @@ class Kartova_Player : public Kartova_ObjBase {
   Kartova_Score buysScore;
   Kartova_CardList_Small handIcons;
   Kartova_Label handLabel{16};  // whose hand the hand row shows, when it is not the player's own turn
-  Kartova_Label pendingLabel{14};  // "＋6" beside the points while bought points wait to be counted
+  Kartova_Label pendingLabel{13};  // "+6" beside the points while bought points wait to be counted
   Kartova_Label levelLabel{12};  // a rival's level on its panel; empty for the player
   Kartova_Label playAreaHint{12};  // names the play area while it is empty
   Kartova_Label thinkingMark{14};  // while a rival that looks ahead is thinking

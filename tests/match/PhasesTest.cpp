@@ -220,7 +220,7 @@ TEST_F(TurnTest, BuyingUndoingAndWinningAtThirty) {
   // The points wait for the phase's end; the panel says at once what they will add.
   EXPECT_EQ(p->victoryPoints, 26);
   EXPECT_EQ(p->pendingPoints, 3);
-  EXPECT_EQ(p->pendingLabel.Text(), "＋3");
+  EXPECT_EQ(p->pendingLabel.Text(), "+3");
   ClickIn(t, buy, 70, 60);  // card 0, cost 0
   for (int i = 0; i < 30; ++i) RunPhase(t, buy, 1);
   EXPECT_EQ(Ids(p->playArea), (std::vector<int>{4, 0}));

@@ -56,6 +56,27 @@ TEST(TableOverlap, RecordPanelsHoldTheLargestRecordsClearOfEveryFace) {
   }
 }
 
+// The points bought this turn stand beside the points' digit tiles and inside the window, at
+// every seat, however many they are.
+TEST(TableOverlap, ThePendingPointsStayBetweenTheTilesAndTheWindowsEdge) {
+  TableFixture t;
+  t.Deal({{1, 0}, {2, 0}, {3, 0}});
+  for (int seat = 0; seat < t.board->players.Count(); ++seat) {
+    Kartova_Player& p = *t.board->players.players[static_cast<size_t>(seat)];
+    p.position = {500, static_cast<float>(150 * seat)};
+    p.LayoutCompact();
+    for (const int points : {1, 12, 99}) {
+      p.ShowPendingPoints(points);
+      const int right = static_cast<int>(p.pendingLabel.anchor.x) + Kartova_Label::kPad;
+      const int left = static_cast<int>(p.pendingLabel.anchor.x) - p.pendingLabel.Width() - Kartova_Label::kPad;
+      const int tilesEnd = static_cast<int>(p.vpScore.pos.x + static_cast<float>(p.vpScore.digits) *
+                                                                   (p.vpScore.size.x + static_cast<float>(p.vpScore.digitGap)));
+      EXPECT_LE(right, 800) << seat << " " << points;
+      EXPECT_GE(left, tilesEnd) << seat << " " << points;
+    }
+  }
+}
+
 // A card's pop-up over the menu button: the button is drawn with the table, before the pop-up.
 TEST(TableOverlap, ACardsPopUpCoversTheMenuButton) {
   TableFixture t;
