@@ -146,6 +146,8 @@ class NovelEngine {
   bool UpdateHistory();
   // The quick menu's frame; true when a button took the frame's click.
   bool UpdateQuickMenu();
+  // The window the quick menu's strip sits on.
+  MessageWindow* QuickMenuWindow() const;
   // The skip key, and where skipping stops: at a choice on offer or at the end.
   void UpdateSkip();
   // Text the runner is about to show: into the history and the read marks; skipping stops at

@@ -49,6 +49,16 @@ bool NovelEngine::CloseHistory() {
   return true;
 }
 
+MessageWindow* NovelEngine::QuickMenuWindow() const {
+  // One strip for the story, on the window its text is read in: the lowest one shown (a list of
+  // choices above it is not where the player reads). With none shown, the current one.
+  MessageWindow* lowest = nullptr;
+  for (const auto& [id, window] : windows)
+    if (window->visible && (lowest == nullptr || window->y + window->height > lowest->y + lowest->height))
+      lowest = window.get();
+  return lowest != nullptr ? lowest : CurrentWindow();
+}
+
 bool NovelEngine::UpdateQuickMenu() {
   SystemContext& context = SystemContext::Instance();
   Settings& settings = context.settings;
@@ -56,7 +66,7 @@ bool NovelEngine::UpdateQuickMenu() {
   if (IsKeyPressed(KEY_INPUT_A)) settings.autoAdvance = !settings.autoAdvance;
   // Enter advances the text wherever the cursor rests: only the mouse presses a button.
   if (IsKeyRepeated(KEY_INPUT_RETURN)) return false;
-  switch (quickMenu.Update(windowsHidden ? nullptr : CurrentWindow())) {
+  switch (quickMenu.Update(windowsHidden ? nullptr : QuickMenuWindow())) {
     case QuickMenu::Action::kNone:
       return false;
     case QuickMenu::Action::kHistory:
@@ -108,7 +118,7 @@ void NovelEngine::DrawReading() const {
   const bool autoAdvance = SystemContext::Instance().settings.autoAdvance;
   if (skipping) DrawGraph(kMarkX, kMarkY, skipMark, TRUE);
   else if (autoAdvance) DrawGraph(kMarkX, kMarkY, autoMark, TRUE);
-  if (!windowsHidden && !historyView.IsOpen()) quickMenu.Draw(CurrentWindow(), skipping, autoAdvance);
+  if (!windowsHidden && !historyView.IsOpen()) quickMenu.Draw(QuickMenuWindow(), skipping, autoAdvance);
   // Without a word, a skip that stops on a first read looks like a key that does nothing.
   if (unreadStopMs >= 0 && NowMs() - unreadStopMs < kNoteMs) {
     SetDrawBlendMode(DX_BLENDMODE_ALPHA, 190);

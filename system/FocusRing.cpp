@@ -178,6 +178,12 @@ void FocusRing::BeginFrame(const KeyPresses& keys, const uint8_t* keyHold, Mouse
   seenMouse = true;
   lastMouseX = mouse.x;
   lastMouseY = mouse.y;
+  // What a first arrow lands on when the ring stands nowhere: the target nearest the pointer,
+  // unless the player has been at the keys since (a panel opened by Escape), then the first.
+  const bool keyedBefore = keyedSinceMouse && !mouseMoved;
+  bool anyKey = false;
+  for (int code = 1; code < KeyPresses::kKeyCount && !anyKey; ++code) anyKey = keys.Pressed(code);
+  keyedSinceMouse = anyKey || keyedBefore;
   if (mouseMoved) {
     steering = false;
     standIn = false;
@@ -228,8 +234,9 @@ void FocusRing::BeginFrame(const KeyPresses& keys, const uint8_t* keyHold, Mouse
     // Every press moves the ring: from where it stands, or onto the target nearest the pointer
     // when it stands nowhere yet.
     moved = at >= 0 ? Step(targets, at, k.direction)
-                    : targets.empty() ? -1
-                                      : Nearest(static_cast<float>(mouse.x), static_cast<float>(mouse.y));
+            : targets.empty() ? -1
+            : keyedBefore     ? 0
+                              : Nearest(static_cast<float>(mouse.x), static_cast<float>(mouse.y));
   }
   if (keys.Acts(KEY_INPUT_TAB) && !targets.empty()) {
     const int n = static_cast<int>(targets.size());

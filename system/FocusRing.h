@@ -83,6 +83,7 @@ class FocusRing {
   bool acting = false;
   bool shown = false;  // the keys moved the focus at least once
   bool seenMouse = false;
+  bool keyedSinceMouse = false;  // a key went down since the mouse last moved
   int lastMouseX = 0, lastMouseY = 0;
 };
 
