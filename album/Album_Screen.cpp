@@ -19,7 +19,7 @@ constexpr int kSlotWidth = 200;
 
 int AlbumFont(const int size) { return AlbumCache().GetFont({"ＭＳ ゴシック", size, -1, DX_FONTTYPE_ANTIALIASING}); }
 
-constexpr int kOwnerSize = 16, kPageLabelSize = 20;
+constexpr int kOwnerSize = 16, kPageLabelSize = 20, kBackSize = 16;
 constexpr float kPageLabelCentre = 640;
 
 // The left edge of text centred on x at whole pixels.
@@ -29,11 +29,16 @@ int CentredLeft(const float x, const std::string& text, const int font) {
 
 }  // namespace
 
+Album_Screen::Album_Screen(const int page, const bool replay) : page(page), replay(replay) {
+  back.UseFont(AlbumFont(kBackSize));
+}
+
 int Album_Screen::Buttons() const {
   // Every slot and button is offered first: the page's return below may come before the slots
   // are looked at.
   for (const auto& e : entries) OfferFocus(e->pos.x, e->pos.y, e->size.x, e->size.y);
   for (const Button& b : kButtons) OfferFocus(b.x + 1, b.y + 1, b.w - 1, b.h - 1);
+  if (back.Update()) return kAlbumLeave;
   // Page Up and Down, or a pad's shoulders, turn the pages.
   if (IsKeyPressed(KEY_INPUT_PGUP) || IsKeyPressed(KEY_INPUT_PAD_LB)) return kAlbumPrevious;
   if (IsKeyPressed(KEY_INPUT_PGDN) || IsKeyPressed(KEY_INPUT_PAD_RB)) return kAlbumNext;
@@ -97,4 +102,5 @@ void Album_Screen::DrawPage() const {
     DrawFormatStringToHandle(x + 8, y + 3, GetColor(60, 30, 8), AlbumFont(18), "NEW");
   }
   DrawFormatStringToHandle(pageLabelX, 394, GetColor(246, 238, 218), AlbumFont(kPageLabelSize), "%s", pageLabel.c_str());
+  back.Draw();
 }

@@ -6,6 +6,7 @@
 
 #include "album/AlbumEntry.h"
 #include "app/PushedFrame.h"
+#include "system/BackButton.h"
 
 // What a page's Update tells the album.
 enum AlbumResult : int {
@@ -20,7 +21,7 @@ enum AlbumResult : int {
 // A page of the album: its background with the three buttons drawn on it, and thumbnails.
 class Album_Screen {
  public:
-  Album_Screen(int page, bool replay) : page(page), replay(replay) {}
+  Album_Screen(int page, bool replay);
   virtual ~Album_Screen() = default;
   // One frame of input; an AlbumResult.
   virtual int Update() = 0;
@@ -60,6 +61,8 @@ class Album_Screen {
  private:
   int page;
   bool replay;
+  // Beside the hint at the foot of the page, for those without a right button.
+  BackButton back{280, 552};
   std::string pageLabel;
   int pageLabelX = 0;
 };

@@ -45,6 +45,7 @@ unsigned int Colour(const History::Kind kind) {
 void HistoryView::Open(const History& history) {
   picture = NovelCache().GetImage("data/graphic/config/history.png");
   font = NovelCache().GetFont({NovelFont().face, kFontSize, -1, DX_FONTTYPE_ANTIALIASING});
+  back.UseFont(font);
   rows.clear();
   for (const History::Line& line : history.Lines()) {
     if (line.kind == History::Kind::Choice) continue;
@@ -74,7 +75,7 @@ bool HistoryView::Update() {
   if (IsKeyRepeated(KEY_INPUT_PGUP) || IsKeyRepeated(KEY_INPUT_PAD_LB)) scroll -= kVisibleRows;
   if (IsKeyRepeated(KEY_INPUT_PGDN) || IsKeyRepeated(KEY_INPUT_PAD_RB)) scroll += kVisibleRows;
   // Turning down when the newest line is already in view goes back to the story.
-  if (IsCancel() || (scroll > 0 && top == LastTop())) {
+  if (back.Update() || IsCancel() || (scroll > 0 && top == LastTop())) {
     open = false;
     return false;
   }
@@ -106,4 +107,5 @@ void HistoryView::Draw() const {
     const int barHeight = std::max(12, area.h * kVisibleRows / total);
     DrawBox(area.x + area.w + 8, barTop, area.x + area.w + 13, barTop + barHeight, GetColor(214, 170, 78), TRUE);
   }
+  back.Draw();
 }

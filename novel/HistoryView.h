@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "novel/History.h"
+#include "system/BackButton.h"
 
 class HistoryView {
  public:
@@ -36,4 +37,6 @@ class HistoryView {
   bool open = false;
   int picture = -1;
   int font = -1;
+  // At the foot's right, clear of the hint, for those without a wheel or a right button.
+  BackButton back{674, 548};
 };
