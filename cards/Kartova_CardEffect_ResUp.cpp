@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/Kit.h"
+#include "system/Hints.h"
 
 void Kartova_CardEffect_ResUp::ChooseCard() {
   TakeBegin();
@@ -59,7 +60,7 @@ void Kartova_CardEffect_ResUp::Ask(const std::vector<Kartova_Card*>& candidates)
   if (asking) return;
   asking = true;
   for (Kartova_Card* const card : candidates) card->highlighted = true;
-  prompt.SetText("錬金釜：変えるしずくをクリック（変えないなら左下）");
+  prompt.SetText(HintText(Hint::kUpgradePrompt));
   prompt.align = Kartova_Label::Align::Centre;
   prompt.colour = GetColor(255, 236, 170);
   prompt.plateAlpha = 200;

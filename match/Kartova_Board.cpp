@@ -5,6 +5,7 @@
 
 #include "match/CharacterName.h"
 #include "match/MatchMenu.h"
+#include "system/Hints.h"
 #include "match/Kartova_Player.h"
 #include "match/RivalBubble.h"
 #include "platform/Kit.h"
@@ -25,6 +26,7 @@ void Kartova_Board::Draw() {
     if (matchStarted) {
       phaseBanner.Draw();
       DrawRivalBanner();
+      DrawEndKey();
       supply.Draw();
       players.Draw();
       if (menu != nullptr) menu->DrawButton();
@@ -70,6 +72,21 @@ int Kartova_Board::SeatOf(const Kartova_Player* const player) const {
 
 void Kartova_Board::SetPhaseBanner(const std::string& key, const int index) {
   phaseBanner.Show(SystemContext::Instance().graphics.Get(key, index));
+}
+
+void Kartova_Board::DrawEndKey() {
+  const Kartova_Player* const p = players.CurrentPlayer();
+  if (p == nullptr || !p->isHuman || phaseBanner.handle == 0) return;
+  // Set again only when the device changes, so an idle frame builds no text.
+  const char* const text = HintText(Hint::kEndPhase);
+  if (text != endKeyText) {
+    endKeyText = text;
+    endKeyLabel.SetText(text);
+    endKeyLabel.colour = GetColor(255, 226, 150);
+    endKeyLabel.plateAlpha = 170;
+  }
+  endKeyLabel.anchor = {phaseBanner.pos.x + phaseBanner.size.x + 8, phaseBanner.pos.y + 8};
+  endKeyLabel.Draw();
 }
 
 void Kartova_Board::DrawRivalBanner() {

@@ -78,6 +78,11 @@ class Kartova_Board {
   Kartova_Shade bannerShade;
   Kartova_Label rivalTurnLabel{13};
   Kartova_Label noClickLabel{12};
+  // Beside the banner on the player's turn: the key or button that ends the phase, for the
+  // device used last (none for the mouse, which clicks the banner).
+  void DrawEndKey();
+  Kartova_Label endKeyLabel{13};
+  const char* endKeyText = nullptr;  // the hint the label holds
   int rivalTurnNamed = -1;  // the character whose name the label holds
   size_t shown = 0;         // happenings of the model already shown
 };

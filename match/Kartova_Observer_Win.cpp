@@ -8,6 +8,7 @@
 #include "platform/Kit.h"
 #include "system/Input.h"
 #include "system/SystemContext.h"
+#include "system/Hints.h"
 
 namespace {
 constexpr int kHoldMs = 2000;
@@ -51,7 +52,7 @@ int Kartova_Observer_Win::HoldResult() {
     // The player's win stays until they click, saying so; nobody clicks in a simulated match.
     holdsForClick = board->humanWon && board->watched;
     if (holdsForClick) {
-      nextHint.SetText("クリックで次へ");
+      nextHint.SetText(HintText(Hint::kNext));
       nextHint.align = Kartova_Label::Align::Centre;
       nextHint.anchor = {400, 412};  // under the result's band
       board->AddOverlay(&nextHint);
@@ -71,7 +72,7 @@ int Kartova_Observer_Win::HoldResult() {
   board->AddOverlay(summary.get());
   board->RemoveOverlay(&winnerLabel);
   // Without a word the still table looks hung.
-  nextHint.SetText("クリックで次へ");
+  nextHint.SetText(HintText(Hint::kNext));
   nextHint.align = Kartova_Label::Align::Centre;
   nextHint.anchor = {400, 542};  // on the summary's bottom line
   board->AddOverlay(&nextHint);

@@ -9,6 +9,7 @@
 #include "system/Input.h"
 #include "system/InputEdges.h"
 #include "system/FrameInput.h"
+#include "system/Hints.h"
 
 namespace {
 
@@ -140,5 +141,5 @@ void MatchLogView::DrawOpen(const Kartova_Board& board) const {
   Button(kCloseX1, kCloseY1, kCloseX2, kCloseY2, closeLit);
   Text(kCloseX1 + 48, kCloseY1 + 5, closeLit ? Brass() : Parchment(), Font(kMedium), "閉じる");
   Text(kViewX1 + 20, kCloseY1 + 6, Dim(), Font(kSmall), "↑↓ PageUp/Down ホイールでめくる");
-  Text(kCloseX2 + 20, kCloseY1 + 6, Dim(), Font(kSmall), "Ｌ・右クリックでも閉じる");
+  Text(kCloseX2 + 20, kCloseY1 + 6, Dim(), Font(kSmall), HintText(Hint::kLogClose));
 }

@@ -190,6 +190,11 @@ int GetHitKeyStateAll(char* keyStates);
 int GetMouseInputLog(int* button, int* clickX, int* clickY, int logDelete);
 // Cursor position in back-buffer pixels; 0 on success.
 int GetMousePoint(int* x, int* y);
+// The device the player used last: pressed a key, moved or pressed the mouse, pressed a pad.
+constexpr int INPUT_DEVICE_MOUSE = 0;
+constexpr int INPUT_DEVICE_KEYBOARD = 1;
+constexpr int INPUT_DEVICE_PAD = 2;
+int GetLastInputDevice();
 // Mask of the buttons held now (MOUSE_INPUT_*).
 int GetMouseInput();
 // Notches the wheel turned since the count was last reset, positive away from the player (up);

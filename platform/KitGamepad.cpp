@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Kit.h"
+#include "platform/KitState.h"
 
 namespace {
 
@@ -119,10 +120,12 @@ bool HandleGamepadEvent(const SDL_Event& event) {
 }
 
 void PadButton(const int controller, const int button, const bool down, const InputSink sink) {
+  if (down) Get().lastDevice = INPUT_DEVICE_PAD;
   Hold(ButtonCode(button), Bit(controller, kButtons), down, sink);
 }
 
 void PadAxis(const int controller, const int axis, const int value, const InputSink sink) {
+  if (value >= kStickPress || value <= -kStickPress) Get().lastDevice = INPUT_DEVICE_PAD;
   const auto stick = [&](const Source source, const int lessCode, const int moreCode) {
     const uint32_t bit = Bit(controller, source);
     const bool lessHeld = (holders[static_cast<size_t>(lessCode)] & bit) != 0;

@@ -194,15 +194,18 @@ void HandleInputEvent(const SDL_Event& event) {
       // Auto-repeat says nothing new: the key is held already.
       if (event.key.repeat != 0) break;
       const int code = KeyCode(event.key.keysym.scancode);
+      if (event.type == SDL_KEYDOWN) s.lastDevice = INPUT_DEVICE_KEYBOARD;
       OfferInput({InputChange::Kind::Key, code, event.type == SDL_KEYDOWN});
       break;
     }
     case SDL_MOUSEMOTION:
+      s.lastDevice = INPUT_DEVICE_MOUSE;
       ToBackBuffer(event.motion.x, event.motion.y, &s.mouseX, &s.mouseY, &s.mouseInside);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       ToBackBuffer(event.button.x, event.button.y, &s.mouseX, &s.mouseY, &s.mouseInside);
+      s.lastDevice = INPUT_DEVICE_MOUSE;
       OfferInput({InputChange::Kind::Button, ButtonMask(event.button.button), event.type == SDL_MOUSEBUTTONDOWN});
       break;
     case SDL_MOUSEWHEEL:
@@ -248,6 +251,8 @@ int GetMouseInputLog(int* button, int* clickX, int* clickY, const int logDelete)
   else s.clickLog.erase(s.clickLog.begin() + 1, s.clickLog.end());
   return 0;
 }
+
+int GetLastInputDevice() { return kit::Get().lastDevice; }
 
 int GetMousePoint(int* x, int* y) {
   const kit::State& s = kit::Get();

@@ -189,6 +189,7 @@ struct State {
   int buttonsChanged = 0;
   std::vector<InputChange> waitingInput;
   bool pumpedSinceRead = false;  // ProcessMessage started this frame's input
+  int lastDevice = INPUT_DEVICE_MOUSE;  // GetLastInputDevice
   int wheel = 0;  // notches turned up (negative: down) since GetMouseWheelRotVol last reset
 
   // files

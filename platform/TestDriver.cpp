@@ -34,7 +34,10 @@ void AdvanceClock(const int ms) { kit::headless::Get().clockMs += ms; }
 
 void SetClockAdvancePerRead(const int ms) { kit::headless::Get().clockAdvancePerRead = ms; }
 
-void SetKey(const int code, const bool down) { kit::QueueInput({kit::InputChange::Kind::Key, code, down}); }
+void SetKey(const int code, const bool down) {
+  if (down) kit::Get().lastDevice = INPUT_DEVICE_KEYBOARD;
+  kit::QueueInput({kit::InputChange::Kind::Key, code, down});
+}
 
 void ReleaseAllKeys() {
   for (int code = 1; code < 256; ++code) kit::QueueInput({kit::InputChange::Kind::Key, code, false});
@@ -66,6 +69,7 @@ void UnplugPad(const int pad) { kit::PadRemoved(pad, Queue); }
 
 void SetMouse(const int x, const int y) {
   kit::State& s = kit::Get();
+  s.lastDevice = INPUT_DEVICE_MOUSE;
   s.mouseX = x;
   s.mouseY = y;
   s.mouseInside = x >= 0 && y >= 0 && x < s.width && y < s.height;
