@@ -60,6 +60,14 @@ void StartMatch(Game& game) {
   game.Frames(2);
 }
 
+// From the title of a fresh start, 「対戦のつづき」 and a few frames of the match taken up.
+void ContinueFromTitle(Game& game) {
+  testdriver::SetMouse(10, 10);
+  game.Frames(25);
+  Click(game, kContinueX, kContinueY);
+  game.Frames(3);
+}
+
 // Hurries the match with Ctrl, the human passing whenever asked, until done holds (within
 // frames: a rival that looks ahead thinks for real time while they run).
 bool PlayUntil(Game& game, const std::function<bool()>& done, const int frames = 60000) {
@@ -120,11 +128,8 @@ TEST(KeptMatch, QuitInTheThirdTurnAndContinuedToTheSameStateThenPlayedToItsEnd) 
   ProcessReset::Run();
   testdriver::SeedRand(8);
   Game game;
-  testdriver::SetMouse(10, 10);
-  game.Frames(25);
-  Click(game, kContinueX, kContinueY);
+  ContinueFromTitle(game);
   ASSERT_NE(CardGame(game), nullptr);
-  game.Frames(3);
   Kartova_Board* const board = CardGame(game)->Board();
   EXPECT_EQ(board->opponents, keptRivals);
   EXPECT_TRUE(board->model == kept);
@@ -306,11 +311,8 @@ TEST(KeptMatch, EveryLevelGoesOnWithTheDecisionsItWouldHaveTaken) {
     ProcessReset::Run();
     testsupport::WriteFile(KeptMatch::DefaultPath(), keptText);
     Game game;
-    testdriver::SetMouse(10, 10);
-    game.Frames(25);
-    Click(game, kContinueX, kContinueY);
+    ContinueFromTitle(game);
     ASSERT_NE(CardGame(game), nullptr);
-    game.Frames(3);
     Kartova_Board* const board = CardGame(game)->Board();
     ASSERT_EQ(board->model.Decisions().size(), keptAt);
     EXPECT_EQ(board->model.Awaiting(), Ask::kBuy);

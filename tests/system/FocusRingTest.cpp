@@ -122,6 +122,12 @@ class FocusRingGame : public ::testing::Test {
     testdriver::SetKey(key, false);
     game.Frame();
   }
+  void PressPad(testsupport::Game& game, const testdriver::PadButton b) {
+    testdriver::SetPadButton(1, b, true);
+    game.Frame();
+    testdriver::SetPadButton(1, b, false);
+    game.Frame();
+  }
   const FocusRing& focus = SystemContext::Instance().focus;
 };
 
@@ -212,12 +218,7 @@ TEST_F(FocusRingGame, APadSteersConfirmsAndLetsGoWhenUnplugged) {
   testsupport::Game game(Make);
   game.Frames(2);
   using testdriver::PadButton;
-  const auto press = [&](const PadButton b) {
-    testdriver::SetPadButton(1, b, true);
-    game.Frame();
-    testdriver::SetPadButton(1, b, false);
-    game.Frame();
-  };
+  const auto press = [&](const PadButton b) { PressPad(game, b); };
   press(PadButton::Right);
   press(PadButton::Right);
   press(PadButton::A);
@@ -257,12 +258,7 @@ TEST_F(FocusRingGame, APanelTakesTheRingAtOnceAndGivesItBack) {
   testdriver::SetMouse(5, 5);
   game.Frames(2);
   using testdriver::PadButton;
-  const auto press = [&](const PadButton b) {
-    testdriver::SetPadButton(1, b, true);
-    game.Frame();
-    testdriver::SetPadButton(1, b, false);
-    game.Frame();
-  };
+  const auto press = [&](const PadButton b) { PressPad(game, b); };
   press(PadButton::Right);
   press(PadButton::Right);
   ASSERT_EQ(focus.Focused()->x, 200);
