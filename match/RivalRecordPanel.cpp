@@ -10,7 +10,7 @@
 namespace {
 
 constexpr int kMostShown = 9999;
-constexpr int kWidth = RivalRecordPanel::kWidth, kHeight = RivalRecordPanel::kHeight, kLevelHeight = 26;
+constexpr int kLevelHeight = 26;
 // Faces in the left column get the panel on their left, the others on their right, where the
 // screen has bare cloth.
 constexpr float kLeftColumnX = 200;
