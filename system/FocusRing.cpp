@@ -205,8 +205,13 @@ void FocusRing::BeginFrame(const KeyPresses& keys, const uint8_t* keyHold, Mouse
     missingSinceMs = nowMs;
   }
   // The focused target went (a card played, a panel closed, a page turned): another takes over.
+  const bool confirmHeld = keyHold[KEY_INPUT_RETURN] != 0 || keyHold[KEY_INPUT_SPACE] != 0;
+  if (!confirmHeld) heldOver = false;
   if (at < 0 && steering && hasFocus && !targets.empty()) {
     at = Replace(nowMs);
+    // Enter or Space held from the screen before (read through a story) must not go on to act,
+    // by its repeat, on what the ring just landed on: it acts once the key was let go.
+    if (at >= 0 && confirmHeld) heldOver = true;
     if (at >= 0) {
       // Moving keeps what the stand-in stands for.
       const std::uintptr_t keep = chosen;
@@ -244,6 +249,7 @@ void FocusRing::BeginFrame(const KeyPresses& keys, const uint8_t* keyHold, Mouse
   }
   if (moved != -2) {
     standIn = false;
+    heldOver = false;
     steering = true;
     shown = true;
     Move(moved);
@@ -258,7 +264,7 @@ void FocusRing::BeginFrame(const KeyPresses& keys, const uint8_t* keyHold, Mouse
   }
   // A ring that landed by itself (choices appearing under text read with Space) takes no press
   // until an arrow key wakes it: the pointer is nowhere meanwhile.
-  if (standIn) {
+  if (standIn || heldOver) {
     mouse.x = mouse.y = -1;
     return;
   }

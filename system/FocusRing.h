@@ -84,6 +84,7 @@ class FocusRing {
   bool shown = false;  // the keys moved the focus at least once
   bool seenMouse = false;
   bool keyedSinceMouse = false;  // a key went down since the mouse last moved
+  bool heldOver = false;  // Enter or Space was held when the ring landed by itself, and still is
   int lastMouseX = 0, lastMouseY = 0;
 };
 

@@ -281,4 +281,21 @@ TEST_F(FocusRingGame, APanelTakesTheRingAtOnceAndGivesItBack) {
   EXPECT_FALSE(RingDrawn());
 }
 
+// Enter held from the screen before (text read through) does not act, by its repeat, on the
+// panel the ring lands on; once let go, the next press does.
+TEST_F(FocusRingGame, EnterHeldIntoANewPanelWaitsToBeLetGo) {
+  testsupport::Game game(Make);
+  testdriver::SetMouse(5, 5);
+  game.Frames(2);
+  Press(game, KEY_INPUT_RIGHT);
+  testdriver::SetKey(KEY_INPUT_RETURN, true);
+  ButtonsScene::openPanel = true;
+  game.Frames(90);  // long past the keyboard's repeat delay
+  EXPECT_EQ(PanelFrame::clicks[0] + PanelFrame::clicks[1], 0);
+  testdriver::SetKey(KEY_INPUT_RETURN, false);
+  game.Frame();
+  Press(game, KEY_INPUT_RETURN);
+  EXPECT_EQ(PanelFrame::clicks[0], 1);
+}
+
 }  // namespace
