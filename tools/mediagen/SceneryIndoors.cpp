@@ -11,13 +11,7 @@
 namespace scenery {
 
 static void Chandelier(cairo_t* cr, const double x, const double y, const double s) {
-  cairo_pattern_t* glow = cairo_pattern_create_radial(x, y, 0, x, y, s * 5);
-  AddStop(glow, 0, {255, 214, 140}, 0.55);
-  AddStop(glow, 1, {255, 214, 140}, 0.0);
-  cairo_arc(cr, x, y, s * 5, 0, 2 * M_PI);
-  cairo_set_source(cr, glow);
-  cairo_fill(cr);
-  cairo_pattern_destroy(glow);
+  Glow(cr, x, y, s * 5, {255, 214, 140}, 0.55);
   cairo_move_to(cr, x, 0);
   cairo_line_to(cr, x, y);
   palette::kBrassDark.Use(cr);

@@ -174,13 +174,7 @@ void Festival(cairo_t* cr, const ScenePlan& plan, Rng& rng, const double w, cons
     for (int i = 1; i < 12; ++i) {
       const double t = i / 12.0;
       const double x = w * t, y = y0 + h * 0.08 * 4 * t * (1 - t) * 0.75 + h * 0.02;
-      cairo_pattern_t* glow = cairo_pattern_create_radial(x, y, 0, x, y, h * 0.05);
-      AddStop(glow, 0, {255, 170, 90}, 0.5);
-      AddStop(glow, 1, {255, 170, 90}, 0.0);
-      cairo_arc(cr, x, y, h * 0.05, 0, 2 * M_PI);
-      cairo_set_source(cr, glow);
-      cairo_fill(cr);
-      cairo_pattern_destroy(glow);
+      Glow(cr, x, y, h * 0.05, {255, 170, 90}, 0.5);
       cairo_save(cr);
       cairo_translate(cr, x, y);
       cairo_scale(cr, h * 0.016, h * 0.022);
@@ -312,13 +306,7 @@ void Fireworks(cairo_t* cr, const ScenePlan&, Rng& rng, const double w, const do
     for (int i = 0; i < 24; ++i) {
       const double t = (i + 0.5 * row + 0.25) / 24.0;
       const double x = w * t, y = y0 + h * 0.02 * std::sin(t * 3 * M_PI + row);
-      cairo_pattern_t* glow = cairo_pattern_create_radial(x, y, 0, x, y, h * 0.02);
-      AddStop(glow, 0, {255, 170, 90}, 0.55);
-      AddStop(glow, 1, {255, 170, 90}, 0.0);
-      cairo_arc(cr, x, y, h * 0.02, 0, 2 * M_PI);
-      cairo_set_source(cr, glow);
-      cairo_fill(cr);
-      cairo_pattern_destroy(glow);
+      Glow(cr, x, y, h * 0.02, {255, 170, 90}, 0.55);
       cairo_arc(cr, x, y, h * 0.005, 0, 2 * M_PI);
       (i % 3 == 0 ? Rgb{255, 230, 160} : Rgb{240, 90, 70}).Use(cr);
       cairo_fill(cr);

@@ -90,14 +90,18 @@ void Skyline(cairo_t* cr, Rng& rng, const double w, const double ground, const R
   }
 }
 
-void Lantern(cairo_t* cr, const double x, const double y, const double s) {
-  cairo_pattern_t* glow = cairo_pattern_create_radial(x, y, 0, x, y, s * 6);
-  AddStop(glow, 0, {255, 200, 110}, 0.5);
-  AddStop(glow, 1, {255, 200, 110}, 0.0);
-  cairo_arc(cr, x, y, s * 6, 0, 2 * M_PI);
+void Glow(cairo_t* cr, const double x, const double y, const double radius, const Rgb colour, const double alpha) {
+  cairo_pattern_t* glow = cairo_pattern_create_radial(x, y, 0, x, y, radius);
+  AddStop(glow, 0, colour, alpha);
+  AddStop(glow, 1, colour, 0.0);
+  cairo_arc(cr, x, y, radius, 0, 2 * M_PI);
   cairo_set_source(cr, glow);
   cairo_fill(cr);
   cairo_pattern_destroy(glow);
+}
+
+void Lantern(cairo_t* cr, const double x, const double y, const double s) {
+  Glow(cr, x, y, s * 6, {255, 200, 110}, 0.5);
   cairo_rectangle(cr, x - s * 0.1, y, s * 0.2, s * 9);
   Rgb{40, 34, 40}.Use(cr);
   cairo_fill(cr);

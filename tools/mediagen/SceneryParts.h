@@ -25,6 +25,8 @@ void Moon(cairo_t* cr, double x, double y, double r);
 void Clouds(cairo_t* cr, Rng& rng, double w, double h, Rgb colour, double alpha);
 // Rows of tall narrow houses standing on `ground`; lit windows when `lit`.
 void Skyline(cairo_t* cr, Rng& rng, double w, double ground, Rgb shade, bool lit, double scale);
+// A soft round glow of colour around (x, y), alpha at its heart fading to nothing at radius.
+void Glow(cairo_t* cr, double x, double y, double radius, Rgb colour, double alpha);
 // A street lamp on its post, glowing; s is its scale.
 void Lantern(cairo_t* cr, double x, double y, double s);
 // A band of sea with glints between top and bottom.
