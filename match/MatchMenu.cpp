@@ -41,6 +41,10 @@ bool MatchMenu::Close() {
   return true;
 }
 
+void MatchMenu::OfferButton() const {
+  if (available && page == Page::kClosed) Offer(kButtonX1, kButtonY1, kButtonX2, kButtonY2);
+}
+
 bool MatchMenu::Update(const bool isAvailable, Outcome& outcome) {
   outcome = Outcome::kNone;
   available = isAvailable;
@@ -48,12 +52,10 @@ bool MatchMenu::Update(const bool isAvailable, Outcome& outcome) {
     page = Page::kClosed;
     return false;
   }
-  if (page == Page::kClosed) {
-    Offer(kButtonX1, kButtonY1, kButtonX2, kButtonY2);
-  } else if (page == Page::kMenu) {
+  if (page == Page::kMenu) {
     Offer(kFirstX1, kFirstY1, kFirstX2, kFirstY2, kGiveUpId);
     Offer(kSecondX1, kSecondY1, kSecondX2, kSecondY2, kCloseId);
-  } else {
+  } else if (page == Page::kConfirm) {
     // The question opens on its safe answer: いいえ is offered first.
     Offer(kSecondX1, kSecondY1, kSecondX2, kSecondY2, kNoId);
     Offer(kFirstX1, kFirstY1, kFirstX2, kFirstY2, kYesId);

@@ -12,6 +12,9 @@ class MatchMenu {
   // underneath must then not run this frame. outcome is kGiveUp on the frame the player
   // confirmed giving up.
   bool Update(bool available, Outcome& outcome);
+  // Offers the closed menu's button to the keys' focus: after the table's own targets, so that a
+  // ring landing on the table goes to the phase's banner or cards, never first to メニュー.
+  void OfferButton() const;
   // The open panel, over everything.
   void Draw() const;
   // The button on the table, when available and closed: drawn with the table, under what lies

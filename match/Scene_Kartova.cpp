@@ -11,7 +11,27 @@
 #include "match/PhaseFactory.h"
 #include "match/RivalPace.h"
 #include "platform/FaultReport.h"
+#include "rules/MatchHistory.h"
 #include "system/SystemContext.h"
+
+namespace {
+
+// Where a match waits, for the run's trace: "decision 41, turn 3, seat 0 to buy".
+std::string WhereItWaits(const MatchModel& model, const size_t decision) {
+  static constexpr const char* kAskWords[] = {"nothing", "to act", "to buy", "to aim", "to upgrade"};
+  return "decision " + std::to_string(decision) + ", turn " + std::to_string(model.Turn()) + ", seat " +
+         std::to_string(model.Current()) + " " + kAskWords[static_cast<int>(model.Awaiting())];
+}
+
+// The rivals, for the run's trace: " 1 at level 0, 2 at level 3".
+std::string RivalWords(const std::vector<std::pair<int, int>>& rivals) {
+  std::string words;
+  for (const auto& [character, level] : rivals)
+    words += (words.empty() ? " " : ", ") + std::to_string(character) + " at level " + std::to_string(level);
+  return words;
+}
+
+}  // namespace
 
 Scene_Kartova::Scene_Kartova(const MatchStart start) : phase(CreatePhase(PhaseId::Ini, board)) {
   if (start != MatchStart::kKept) return;
@@ -21,6 +41,7 @@ Scene_Kartova::Scene_Kartova(const MatchStart start) : phase(CreatePhase(PhaseId
   std::string why;
   if (!KeptMatch::Load(KeptMatch::DefaultPath(), board->cardSet, kept, why)) return;
   keptAsState = !kept.history;
+  TraceLine("match taken up at " + WhereItWaits(kept.model, kept.model.Decisions().size()));
   phase = std::make_unique<Kartova_Observer_Resume>(board.get(), std::move(kept));
   phaseId = PhaseId::Start;
   resumed = true;
@@ -69,8 +90,13 @@ int Scene_Kartova::Update() {
               std::to_string(board->model.Current()));
     // A match played to its end is no longer one to take up again.
     if (id == PhaseId::Win && resumed) KeptMatch::Remove(KeptMatch::DefaultPath());
+    if (id == PhaseId::Start) TraceLine("match dealt: rivals" + RivalWords(board->opponents));
+    if (id == PhaseId::Win)
+      TraceLine("match over: seat " + std::to_string(board->model.Winner()) + " won in turn " +
+                std::to_string(board->model.Turn()));
   }
   NoteTurnStart();
+  menu.OfferButton();
   piles.Update(*board, inPlay && phaseId != PhaseId::Win && !logView.IsOpen() && !menu.IsOpen());
   // Drawn also on the frame the phase changed or the last one ended.
   board->Draw();
@@ -110,5 +136,10 @@ void Scene_Kartova::KeepForLater() {
   }
   std::vector<uint32_t> seeds;
   for (int seat = 1; seat < board->players.Count(); ++seat) seeds.push_back(board->Seat(seat).controllerSeed);
-  KeptMatch::Save(KeptMatch::DefaultPath(), board->model, board->opponents, seeds);
+  if (!KeptMatch::Save(KeptMatch::DefaultPath(), board->model, board->opponents, seeds)) return;
+  // Told as it will be taken up: a choice of victim or upgrade is chosen again after its card.
+  const size_t rest = MatchHistory::RestPoint(board->model);
+  MatchModel there(board->cardSet, board->model.SeatCount(), board->model.Seed());
+  if (MatchHistory::Read(MatchHistory::Write(board->model, rest), board->cardSet, there).empty())
+    TraceLine("match kept at " + WhereItWaits(there, rest));
 }

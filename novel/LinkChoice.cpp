@@ -56,7 +56,7 @@ void LinkChoice::OfferFocus() const {
     right = std::max(right, a.glyph->x + a.glyph->width);
   }
   ::OfferFocus(static_cast<float>(left + 1), static_cast<float>(first->top + 1), static_cast<float>(right - left),
-               static_cast<float>(first->maxHeight), reinterpret_cast<std::uintptr_t>(this));
+               static_cast<float>(first->maxHeight), reinterpret_cast<std::uintptr_t>(this), FocusRing::Kind::Choice);
 }
 
 void LinkChoice::Hover(const int nowMs) {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "novel/NovelEngine.h"
+#include "platform/FaultReport.h"
 #include "system/Input.h"
 
 CommandResult NovelEngine::TagLink(const TagArgs& args) {
@@ -11,6 +12,7 @@ CommandResult NovelEngine::TagLink(const TagArgs& args) {
   openLink = links.back().get();
   openLink->line = runningLine;
   linksSelectable = true;
+  TraceLine("story choice " + std::to_string(links.size()) + ": to " + std::string(target));
   return kContinue;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string>
 
 #include "platform/FaultReport.h"
 #include "platform/KitBackend.h"
@@ -123,6 +124,15 @@ void Started(State& s) {
 
 void HandleInput(const SDL_Event& event) { HandleInputEvent(event); }
 
+// The run's trace tells each new fit of the picture in the window, once.
+void TraceFit(const int outW, const int outH, const SDL_Rect& fit) {
+  static SDL_Rect told{};
+  if (fit.x == told.x && fit.y == told.y && fit.w == told.w && fit.h == told.h) return;
+  told = fit;
+  TraceLine("window " + std::to_string(outW) + "x" + std::to_string(outH) + ", picture " + std::to_string(fit.w) +
+            "x" + std::to_string(fit.h) + " at " + std::to_string(fit.x) + "," + std::to_string(fit.y));
+}
+
 void Present(const bool present) {
   State& s = Get();
   if (present && s.renderer != nullptr) {
@@ -133,6 +143,7 @@ void Present(const bool present) {
     SDL_GetRendererOutputSize(s.renderer, &outW, &outH);
     SDL_SetRenderTarget(s.renderer, s.backBuffer);
     const SDL_Rect dst = kit::Letterbox(outW, outH, s.width, s.height);
+    TraceFit(outW, outH, dst);
     const bool unscaled = dst.x == 0 && dst.y == 0 && dst.w == s.width && dst.h == s.height;
     if (!s.changedWhole && unscaled && FlushDrawsWithin(s.changed)) {
       // An empty area: drawn alike after all (the record differed in its bookkeeping only).

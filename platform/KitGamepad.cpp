@@ -10,6 +10,7 @@
 
 #include "platform/Kit.h"
 #include "platform/KitState.h"
+#include "platform/KitVirtualPad.h"
 
 namespace {
 
@@ -83,11 +84,13 @@ namespace kit {
 void StartGamepads() {
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return;  // the game plays on without pads
   AddMappings();
+  StartVirtualPad();
 }
 
 void StopGamepads() {
   for (SDL_GameController* c : opened) SDL_GameControllerClose(c);
   opened.clear();
+  StopVirtualPad();
   ForgetGamepads();
   if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }

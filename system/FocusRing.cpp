@@ -105,6 +105,12 @@ int FocusRing::Nearest(const float x, const float y) const {
   return best;
 }
 
+int FocusRing::StandIn() const {
+  for (size_t i = 0; i < targets.size(); ++i)
+    if (targets[i].kind == Kind::Choice) return static_cast<int>(i);
+  return Nearest(chosenX, chosenY);
+}
+
 int FocusRing::Recent() const {
   for (const std::uintptr_t id : recent) {
     if (id == 0) break;
@@ -135,7 +141,7 @@ int FocusRing::Replace(const int nowMs) {
     chosenX = focusX;
     chosenY = focusY;
     standIn = true;
-    return 0;
+    return std::max(StandIn(), 0);
   }
   // On the same screen a target may only blink out (the banner while a card slides): the ring
   // waits a moment, then the target nearest the one it left stands in for it, looked for again
@@ -147,7 +153,7 @@ int FocusRing::Replace(const int nowMs) {
     chosenY = focusY;
   }
   standIn = true;
-  return Nearest(chosenX, chosenY);
+  return StandIn();
 }
 
 void FocusRing::Move(const int to) {
@@ -219,8 +225,9 @@ void FocusRing::BeginFrame(const KeyPresses& keys, const uint8_t* keyHold, Mouse
       chosen = keep;
     }
   } else if (at >= 0 && standIn && steering) {
-    // Still standing in: the nearest to the chosen target as the screen settles.
-    const int nearer = Nearest(chosenX, chosenY);
+    // Still standing in: the nearest to the chosen target as the screen settles, or the
+    // question that came up meanwhile.
+    const int nearer = StandIn();
     if (nearer >= 0 && nearer != at) {
       Move(nearer);
       at = nearer;

@@ -14,8 +14,9 @@ struct MouseState;
 class FocusRing {
  public:
   enum class Direction { Up, Down, Left, Right };
-  // A slider takes Left and Right itself, as wheel notches at its centre.
-  enum class Kind { Button, Slider };
+  // A slider takes Left and Right itself, as wheel notches at its centre; a choice (a story's
+  // question) is where a ring that lands by itself waits, whatever it stood on before.
+  enum class Kind { Button, Slider, Choice };
   struct Target {
     float x = 0, y = 0, w = 0, h = 0;
     std::uintptr_t id = 0;  // keeps the focus on a target that moves (a lifted card)
@@ -61,6 +62,9 @@ class FocusRing {
   // Where the ring goes when its target went away at nowMs - missingSinceMs ago; at stays -1
   // while it waits.
   int Replace(int nowMs);
+  // Where a ring that lands by itself waits: the first choice offered, else the target nearest
+  // to where the chosen one stood.
+  int StandIn() const;
   int Under(float x, float y) const;
   int Nearest(float x, float y) const;
   void Move(int to);

@@ -66,6 +66,11 @@ class ButtonsScene : public SceneBase {
     }
     OfferFocus(100, 300, 80, 40, 0, FocusRing::Kind::Slider);
     if (x >= 100 && x < 180 && y >= 300 && y < 340) notches += WheelNotches();
+    for (int i = 0; choices && i < 2; ++i) {
+      const float top = 200.0f + static_cast<float>(i) * 40;
+      OfferFocus(400, top, 200, 30, 0, FocusRing::Kind::Choice);
+      if (IsConfirm() && x >= 400 && x < 600 && y >= top && y < top + 30) ++chosen[i];
+    }
     return 0;
   }
   SceneId NextScene() const override { return SceneId::Title; }
@@ -76,6 +81,8 @@ class ButtonsScene : public SceneBase {
   static inline int notches = 0;
   static inline bool hidden = false;
   static inline bool shifted = false;
+  static inline bool choices = false;  // a story's question under the buttons
+  static inline int chosen[2] = {};
 };
 
 // A panel over the scene with two buttons of its own, counting their clicks; BackSpace closes it.
@@ -112,6 +119,8 @@ class FocusRingGame : public ::testing::Test {
     ButtonsScene::notches = 0;
     ButtonsScene::hidden = false;
     ButtonsScene::shifted = false;
+    ButtonsScene::choices = false;
+    ButtonsScene::chosen[0] = ButtonsScene::chosen[1] = 0;
     ButtonsScene::openPanel = false;
     PanelFrame::clicks[0] = PanelFrame::clicks[1] = 0;
   }
@@ -212,6 +221,28 @@ TEST_F(FocusRingGame, ARingThatLandsByItselfTakesNoPressUntilItHasBeenSeen) {
   EXPECT_TRUE(focus.Acting());
   Press(game, KEY_INPUT_SPACE);
   EXPECT_EQ(ButtonsScene::clicks[0], 1);
+}
+
+TEST_F(FocusRingGame, AQuestionThatComesUpTakesTheRingThatLandedByItself) {
+  testsupport::Game game(Make);
+  game.Frames(2);
+  Press(game, KEY_INPUT_RIGHT);
+  Press(game, KEY_INPUT_RIGHT);
+  ButtonsScene::shifted = true;  // the ring stands in on the nearest button, as on a story's page
+  game.Frames(22);
+  ASSERT_EQ(focus.Focused()->x, 210);
+  // The page's question comes up: the ring waits on its first answer, not on the button, and a
+  // Space meant for the text still chooses nothing; an arrow goes on to the next answer.
+  ButtonsScene::choices = true;
+  game.Frames(2);
+  ASSERT_NE(focus.Focused(), nullptr);
+  EXPECT_EQ(focus.Focused()->y, 200);
+  Press(game, KEY_INPUT_SPACE);
+  EXPECT_EQ(ButtonsScene::chosen[0], 0);
+  Press(game, KEY_INPUT_DOWN);
+  Press(game, KEY_INPUT_RETURN);
+  EXPECT_EQ(ButtonsScene::chosen[1], 1);
+  EXPECT_EQ(ButtonsScene::clicks[0] + ButtonsScene::clicks[1] + ButtonsScene::clicks[2], 0);
 }
 
 TEST_F(FocusRingGame, APadSteersConfirmsAndLetsGoWhenUnplugged) {

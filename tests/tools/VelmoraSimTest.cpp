@@ -9,7 +9,10 @@
 #include <sstream>
 #include <string>
 
+#include "match/KeptMatch.h"
+#include "support/TableFixture.h"
 #include "support/TestEnvironment.h"
+#include "system/SystemContext.h"
 
 namespace {
 
@@ -85,6 +88,31 @@ TEST(VelmoraSim, SameSeedSamePrintoutAndAMatchReplaysAloneFromItsLine) {
   const SimRun replay = Sim(kRealData + "--matches 1 --seed 45 --verbose --players " + seating);
   ASSERT_EQ(replay.status, 0) << replay.err;
   EXPECT_EQ(LineOf(replay.out, "45"), line);
+}
+
+TEST(VelmoraSim, KeepsAMatchOneDecisionBeforeSeatZeroWinsForTheGameToTakeUp) {
+  // The game's own card kinds, as the simulator reads them.
+  testsupport::TableFixture table(testsupport::ReadFile(std::string(VELMORA_DATA_DIR) + "/data/cd.csv"),
+                                  testsupport::ReadFile(std::string(VELMORA_DATA_DIR) + "/data/ai.csv"));
+  const SimRun run = Sim(kRealData + "--matches 20 --seed 3 --players 1:2,2:0 --keep-end end.txt");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("kept in end.txt"), std::string::npos) << run.err;
+  testsupport::WriteFile("match.txt", testsupport::ReadFile("end.txt") + "rivals 2 0 7\n");
+  KeptMatch::Kept kept;
+  std::string why;
+  ASSERT_TRUE(KeptMatch::Load("match.txt", SystemContext::Instance().cards.Kinds(), kept, why)) << why;
+  MatchModel& match = kept.model;
+  EXPECT_EQ(match.Current(), 0);
+  EXPECT_EQ(match.Awaiting(), Ask::kBuy);
+  ASSERT_TRUE(match.EndBuys());
+  EXPECT_EQ(match.Phase(), MatchPhase::kOver);
+  EXPECT_EQ(match.Winner(), 0);
+
+  // No match won by seat 0 is no file and an error.
+  WriteNeverEndingTables();
+  const SimRun none = Sim("--data data --matches 1 --rounds 3 --players 1:0,1:0 --keep-end none.txt");
+  EXPECT_EQ(none.status, 2);
+  EXPECT_FALSE(std::filesystem::exists("none.txt"));
 }
 
 TEST(VelmoraSim, AMatchWithoutAWinnerIsReportedUnfinishedNotAsAnError) {

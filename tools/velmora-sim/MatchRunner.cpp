@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "rules/LookaheadPolicy.h"
+#include "rules/MatchHistory.h"
 #include "rules/MatchModel.h"
 #include "rules/RivalPolicy.h"
 #include "rules/RuleRandom.h"
@@ -27,7 +28,8 @@ double ThreadMs() {
 
 }  // namespace
 
-MatchRunner::MatchRunner(const int limit, const CardSet& set, const int lookRollouts) : roundLimit(limit), cards(set) {
+MatchRunner::MatchRunner(const int limit, const CardSet& set, const int lookRollouts, const bool keep)
+    : roundLimit(limit), cards(set), keepHistories(keep) {
   look.rollouts = lookRollouts;
 }
 
@@ -38,7 +40,8 @@ MatchResult MatchRunner::Play(const std::vector<SeatChoice>& seating, const std:
   result.seating = seating;
   result.uses.assign(seating.size(), CardUses{});
   MatchModel match(cards, static_cast<int>(seating.size()), seed);
-  match.SetRecording(false);
+  // Recording keeps the decisions (and the happenings, which nobody reads here).
+  match.SetRecording(keepHistories);
   std::vector<std::unique_ptr<Decider>> rivals;
   for (size_t seat = 0; seat < seating.size(); ++seat) {
     // Level 3 looks ahead, taking every seat to play as its lists say.
@@ -84,6 +87,9 @@ MatchResult MatchRunner::Play(const std::vector<SeatChoice>& seating, const std:
     result.finished = true;
     result.winnerSeat = match.Winner();
     result.rounds = match.Turn();
+    const std::vector<Decision>& taken = match.Decisions();
+    if (keepHistories && result.winnerSeat == 0 && !taken.empty() && taken.back().kind == DecisionKind::kEndBuys)
+      result.historyBeforeEnd = MatchHistory::Write(match, taken.size() - 1);
   } else {
     result.rounds = roundLimit;
   }

@@ -36,6 +36,9 @@ struct MatchResult {
   std::vector<CardsByKind> ownedByKind;  // by seat, at the end
   std::vector<CardUses> uses;            // by seat
   long decisions = 0;
+  // The match's seed and decisions (MatchHistory.h) before its last one, when the runner keeps
+  // histories and seat 0 won by ending its buy phase; empty otherwise.
+  std::string historyBeforeEnd;
   std::vector<float> lookaheadMs;  // the thread's CPU time of each look-ahead decision, in order
   // Non-empty when the match broke a card invariant or stopped making progress; says what,
   // where (round and seat whose turn it was) is in failedRound and failedSeat.
@@ -46,8 +49,10 @@ struct MatchResult {
 
 class MatchRunner {
  public:
-  // cards must outlive the runner; a look-ahead seat plays lookRollouts copies a decision.
-  MatchRunner(int roundLimit, const CardSet& cards, int lookRollouts = LookaheadPolicy::Budget{}.rollouts);
+  // cards must outlive the runner; a look-ahead seat plays lookRollouts copies a decision;
+  // keepHistories records every match's decisions (MatchResult::historyBeforeEnd).
+  MatchRunner(int roundLimit, const CardSet& cards, int lookRollouts = LookaheadPolicy::Budget{}.rollouts,
+              bool keepHistories = false);
   // Plays a whole match, the rules' and every rival's chances seeded from seed; profiles holds
   // each seat's rival lists, in seat order.
   MatchResult Play(const std::vector<SeatChoice>& seating, const std::vector<AiProfile>& profiles, uint32_t seed) const;
@@ -56,4 +61,5 @@ class MatchRunner {
   int roundLimit;
   const CardSet& cards;
   LookaheadPolicy::Budget look;
+  bool keepHistories;
 };

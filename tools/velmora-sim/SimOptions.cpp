@@ -99,6 +99,11 @@ int ParseSimOptions(const int argc, const char* const* argv, SimOptions& options
   app.add_flag("--timing", options.timing,
                "after the summary, the look-ahead seats' decisions: how many, and the median, 95th percentile "
                "and worst of the CPU time each took on its thread");
+  app.add_option("--keep-end", options.keepEnd,
+                 "writes the first match seat 0 won to FILE as a history of its seed and decisions, stopped "
+                 "before the last one (seat 0 ending its winning buy phase): with a rivals line after it, "
+                 "a kept match the game takes up one decision from winning")
+      ->option_text("FILE");
   app.add_flag("--rotate", options.rotate,
                "match i seats the players turned by i places, so every player takes every seat equally often");
   app.add_flag("--verbose", options.verbose,

@@ -30,6 +30,8 @@ struct SimOptions {
   bool verbose = false;
   bool rotate = false;            // match i seats the players turned by i places
   bool timing = false;            // prints how long the look-ahead's decisions took
+  // Where to write the first match seat 0 won, a decision before its end; empty: nowhere.
+  std::string keepEnd;
   // The counter-search: the players are the field a plan is searched against.
   bool search = false;
   int steps = 30;                 // hill-climbing steps

@@ -2,6 +2,7 @@
 // It reads the tables' lines as the game reads them and needs no window, sound or kit.
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -93,6 +94,18 @@ void PrintTiming(const std::vector<MatchResult>& results) {
               ms.size(), static_cast<double>(at(0.5)), static_cast<double>(at(0.95)), static_cast<double>(ms.back()));
 }
 
+// Writes the first match seat 0 won, a decision before its end, to path.
+int KeepEnd(const std::string& path, const std::vector<MatchResult>& results) {
+  const auto won = std::find_if(results.begin(), results.end(),
+                                [](const MatchResult& r) { return !r.historyBeforeEnd.empty(); });
+  if (won == results.end()) return Refuse("--keep-end: seat 0 won none of the matches (try more, or other seeds)");
+  std::ofstream out(path, std::ios::binary);
+  out << won->historyBeforeEnd;
+  if (!out.flush()) return Refuse("--keep-end: cannot write '" + path + "'");
+  std::fprintf(stderr, "velmora-sim: match seed %u kept in %s, a decision before seat 0 wins\n", won->seed, path.c_str());
+  return 0;
+}
+
 int Simulate(const SimOptions& options, const SimTables& tables) {
   CardSet cards;
   std::vector<AiProfile> profiles;
@@ -109,7 +122,7 @@ int Simulate(const SimOptions& options, const SimTables& tables) {
     return Search(options, cards, profiles, start);
   }
 
-  const MatchRunner runner(options.roundLimit, cards, options.lookRollouts);
+  const MatchRunner runner(options.roundLimit, cards, options.lookRollouts, !options.keepEnd.empty());
   std::vector<MatchResult> results(static_cast<size_t>(options.matches));
   const auto playShare = [&](const int job) {
     for (int i = job; i < options.matches; i += options.jobs) {
@@ -132,6 +145,7 @@ int Simulate(const SimOptions& options, const SimTables& tables) {
     if (!Deliver(report, options, i, results[static_cast<size_t>(i)])) return kExitBroken;
   report.End();
   if (options.timing) PrintTiming(results);
+  if (!options.keepEnd.empty()) return KeepEnd(options.keepEnd, results);
   return 0;
 }
 
