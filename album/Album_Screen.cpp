@@ -19,7 +19,7 @@ constexpr int kSlotWidth = 200;
 
 int AlbumFont(const int size) { return AlbumCache().GetFont({"ＭＳ ゴシック", size, -1, DX_FONTTYPE_ANTIALIASING}); }
 
-constexpr int kOwnerSize = 16, kPageLabelSize = 20, kBackSize = 16;
+constexpr int kOwnerSize = 16, kPageLabelSize = 20, kBackSize = 16, kHintSize = 13;
 constexpr float kPageLabelCentre = 640;
 
 // The left edge of text centred on x at whole pixels.
@@ -31,6 +31,7 @@ int CentredLeft(const float x, const std::string& text, const int font) {
 
 Album_Screen::Album_Screen(const int page, const bool replay) : page(page), replay(replay) {
   back.UseFont(AlbumFont(kBackSize));
+  hint.UseFont(AlbumFont(kHintSize));
 }
 
 int Album_Screen::Buttons() const {
@@ -102,5 +103,6 @@ void Album_Screen::DrawPage() const {
     DrawFormatStringToHandle(x + 8, y + 3, GetColor(60, 30, 8), AlbumFont(18), "NEW");
   }
   DrawFormatStringToHandle(pageLabelX, 394, GetColor(246, 238, 218), AlbumFont(kPageLabelSize), "%s", pageLabel.c_str());
+  hint.Draw();
   back.Draw();
 }

@@ -7,6 +7,7 @@
 #include "album/AlbumEntry.h"
 #include "app/PushedFrame.h"
 #include "system/BackButton.h"
+#include "system/HintLine.h"
 
 // What a page's Update tells the album.
 enum AlbumResult : int {
@@ -63,6 +64,8 @@ class Album_Screen {
   bool replay;
   // Beside the hint at the foot of the page, for those without a right button.
   BackButton back{280, 552};
+  // At the page's foot, left of the button: how to go back to the title.
+  HintLine hint{Hint::kAlbumLeave, {60, 560, 300, 24}, HintLine::Align::Left, {186, 174, 149}};
   std::string pageLabel;
   int pageLabelX = 0;
 };

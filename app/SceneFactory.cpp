@@ -21,8 +21,9 @@ constexpr Maker kScenes[] = {
     [] { return std::unique_ptr<SceneBase>(new Scene_Novel("data/script/explain.txt")); },
     [] { return std::unique_ptr<SceneBase>(new Scene_Album()); },
     [] { return std::unique_ptr<SceneBase>(new Scene_Kartova(MatchStart::kKept)); },
+    [] { return std::unique_ptr<SceneBase>(new Scene_Novel(Scene_Novel::kKeptPage)); },
 };
-static_assert(std::size(kScenes) == static_cast<size_t>(SceneId::ContinueMatch) + 1, "one row for each scene id built");
+static_assert(std::size(kScenes) == static_cast<size_t>(SceneId::ContinueStory) + 1, "one row for each scene id built");
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "app/PlayerNotice.h"
 #include "match/KeptMatch.h"
+#include "novel/KeptStory.h"
 #include "app/SettingsLayout.h"
 #include "platform/Kit.h"
 #include "save/SaveData.h"
@@ -27,17 +28,33 @@ constexpr MenuEntry kMenu[] = {
     {550, 470, SceneId::Album},        // "シーン鑑賞"
     {550, 530, SceneId::Quit},         // "ゲーム終了"
 };
-// The kept match's entry, above the others and drawn from its own picture (with room for its
-// shadow: the entry starts 10 pixels in and 6 down).
-constexpr MenuEntry kContinueEntry{550, 230, SceneId::ContinueMatch};
-constexpr float kContinuePictureX = kContinueEntry.x - 10, kContinuePictureY = kContinueEntry.y - 6;
-
 // Whether a kept match can be taken up; one that cannot is set aside here, and said once.
 bool MatchKept() {
   KeptMatch::Kept kept;
   std::string why;
   return KeptMatch::Load(KeptMatch::DefaultPath(), SystemContext::Instance().cards.Kinds(), kept, why);
 }
+
+// Whether a kept story page can be shown; one that cannot is set aside here, and said once.
+bool StoryKept() {
+  StoryPage page;
+  std::string why;
+  return KeptStory::Load(KeptStory::DefaultPath(), SystemContext::Instance().scripts, page, why);
+}
+
+// The entries of what is kept, above the others, the first one offered lowest; each is drawn
+// from its own picture (with room for its shadow: the entry starts 10 pixels in and 6 down).
+struct KeptEntry {
+  bool (*kept)();
+  const char* picture;
+  SceneId scene;
+};
+constexpr KeptEntry kKeptEntries[] = {
+    {MatchKept, "data/graphic/title_continue.png", SceneId::ContinueMatch},  // 「対戦のつづき」
+    {StoryKept, "data/graphic/title_story.png", SceneId::ContinueStory},     // 「物語のつづき」
+};
+constexpr float kKeptX = 550, kFirstKeptY = 230, kKeptStep = 60;
+constexpr float kKeptPictureInset = 10, kKeptPictureDrop = 6;
 
 // The hovered entry is lit from within and outlined, over the picture's own button.
 void DrawHover(const float x, const float y, const float w, const float h) {
@@ -52,7 +69,7 @@ void DrawHover(const float x, const float y, const float w, const float h) {
 
 void Scene_Title::Finish() {
   DeleteGraph(picture);
-  if (continuePicture != 0) DeleteGraph(continuePicture);
+  for (const KeptPicture& kept : keptPictures) DeleteGraph(kept.handle);
 }
 
 int Scene_Title::SetUp() {
@@ -66,10 +83,13 @@ int Scene_Title::SetUp() {
   context.labelFonts.Release();
   ReleaseRenderedTexts();
   picture = LoadGraph("data/graphic/title.png", FALSE);
-  if (MatchKept()) {
-    continuePicture = LoadGraph("data/graphic/title_continue.png", FALSE);
-    entryPositions.emplace_back(kContinueEntry.x, kContinueEntry.y);
-    entryScenes.push_back(kContinueEntry.scene);
+  float keptY = kFirstKeptY;
+  for (const KeptEntry& e : kKeptEntries) {
+    if (!e.kept()) continue;
+    keptPictures.push_back({LoadGraph(e.picture, FALSE), kKeptX - kKeptPictureInset, keptY - kKeptPictureDrop});
+    entryPositions.emplace_back(kKeptX, keptY);
+    entryScenes.push_back(e.scene);
+    keptY -= kKeptStep;
   }
   for (const MenuEntry& e : kMenu) {
     entryPositions.emplace_back(e.x, e.y);
@@ -117,8 +137,8 @@ int Scene_Title::Run() {
   }
   if (!hit) hovering = false;
   DrawGraph(0, 0, picture, FALSE);
-  if (continuePicture != 0)
-    DrawGraph(static_cast<int>(kContinuePictureX), static_cast<int>(kContinuePictureY), continuePicture, TRUE);
+  for (const KeptPicture& kept : keptPictures)
+    DrawGraph(static_cast<int>(kept.x), static_cast<int>(kept.y), kept.handle, TRUE);
   if (hovered < entryPositions.size())
     DrawHover(entryPositions[hovered].first, entryPositions[hovered].second, entrySize.first, entrySize.second);
   if (!SaveData::WriteFault().empty()) DrawSaveNotice();

@@ -1,6 +1,6 @@
 // The title: one full-screen picture with five invisible hot rectangles over its lettering, and
-// a sixth entry drawn over it while a match is kept. Pointing at an entry plays "select";
-// confirming it ends the scene with the entry's scene id.
+// an entry drawn over it for a kept match and one for a kept story page. Pointing at an entry
+// plays "select"; confirming it ends the scene with the entry's scene id.
 #pragma once
 
 #include <optional>
@@ -13,7 +13,8 @@
 class Scene_Title : public SceneBase {
  public:
   int Update() override { return (this->*step)(); }
-  // The chosen entry's scene, Prologue to Quit (ContinueMatch for the kept match).
+  // The chosen entry's scene, Prologue to Quit (ContinueMatch for the kept match, ContinueStory
+  // for the kept page).
   SceneId NextScene() const override { return pointed.value_or(SceneId::Title); }
   bool EscapeQuits() const override { return true; }
   // The scene of the entry under the cursor on the last frame, if any.
@@ -28,7 +29,12 @@ class Scene_Title : public SceneBase {
   void DrawSaveNotice() const;
 
   int picture = 0;
-  int continuePicture = 0;  // the kept match's entry; 0 when none is offered
+  // The entries of what is kept, each from its own picture, drawn where it stands.
+  struct KeptPicture {
+    int handle;
+    float x, y;
+  };
+  std::vector<KeptPicture> keptPictures;
   std::vector<std::pair<float, float>> entryPositions;
   std::pair<float, float> entrySize{230.0f, 50.0f};
   std::vector<SceneId> entryScenes;

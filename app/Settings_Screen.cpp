@@ -16,6 +16,7 @@ namespace layout = settingslayout;
 namespace {
 
 constexpr int kWheelStep = 5;
+constexpr int kHintSize = 15;
 
 Settings& Current() { return SystemContext::Instance().settings; }
 
@@ -95,9 +96,12 @@ void OfferControls() {
 
 }  // namespace
 
-Settings_Screen::Settings_Screen() {
+Settings_Screen::Settings_Screen()
+    : hint(Hint::kSettingsClose, {layout::kPanel.x, layout::kPanel.y + layout::kPanel.h - 24, layout::kPanel.w, 20},
+           HintLine::Align::Centre, {232, 218, 186}) {
   picture = NovelCache().GetImage("data/graphic/config/settings.png");
   font = NovelCache().GetFont({"ＭＳ ゴシック", 20, -1, DX_FONTTYPE_ANTIALIASING});
+  hint.UseFont(NovelCache().GetFont({"ＭＳ ゴシック", kHintSize, -1, DX_FONTTYPE_ANTIALIASING}));
 }
 
 int Settings_Screen::Update() {
@@ -186,4 +190,5 @@ void Settings_Screen::Draw(const int mx, const int my) const {
       if (r.Contains(mx, my)) Fill(r, ivory, 40);
     }
   if (layout::kClose.Contains(mx, my)) Fill(layout::kClose, ivory, 40);
+  hint.Draw();
 }

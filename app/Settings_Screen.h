@@ -7,6 +7,7 @@
 
 #include "app/PushedFrame.h"
 #include "sound/SoundPlayer.h"
+#include "system/HintLine.h"
 #include "system/Settings.h"
 
 class Settings_Screen : public PushedFrame {
@@ -30,4 +31,6 @@ class Settings_Screen : public PushedFrame {
   int font = -1;
   SoundPlayer sound;
   bool firstFrame = true;
+  // At the panel's foot: what else closes it.
+  HintLine hint;
 };

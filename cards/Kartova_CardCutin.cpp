@@ -14,6 +14,7 @@ int Kartova_CardCutin::Draw() {
   if (layersOn) {
     if (visible && layer1Handle != 0) dimmed.Draw(pos, layer1Handle);
     DrawAt(pos, layer0Handle);
+    prompt.Draw();
   }
   DrawAt(pos, cutinHandle);
   return 0;

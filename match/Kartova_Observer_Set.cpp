@@ -25,6 +25,7 @@ Kartova_Observer_Set::~Kartova_Observer_Set() { HideScreen(); }
 
 void Kartova_Observer_Set::HideScreen() {
   board->RemoveOverlay(&screen);
+  board->RemoveOverlay(&hint);
   board->RemoveOverlay(&doneButton);
   board->RemoveOverlay(records.get());
   board->RemoveOverlay(&doneHover);
@@ -44,6 +45,7 @@ int Kartova_Observer_Set::SetupScreen() {
   board->boardVisible = false;
   screen.Show(Picture("cg_b", 1));
   board->AddOverlay(&screen);
+  board->AddOverlay(&hint);
   for (int characterId = 1; characterId <= 5; ++characterId) {
     auto face = std::make_unique<FaceIcon>();
     face->characterId = characterId;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cards/Kartova_Graph.h"
+#include "cards/Kartova_Hint.h"
 #include "cards/Kartova_Label.h"
 #include "cards/Kartova_Shade.h"
 #include "match/Kartova_Board.h"
@@ -51,6 +52,8 @@ class Kartova_Observer_Set : public PhaseBase {
 
   Kartova_Board* board;  // not owned
   Kartova_Graph screen;
+  // Under the heading: how to choose the rivals and let one go.
+  Kartova_Hint hint{Hint::kPickRivals, {26, 54, 500, 22}, HintLine::Align::Left, {232, 218, 186}, 13};
   std::vector<std::unique_ptr<FaceIcon>> faces;
   std::vector<std::unique_ptr<OpponentSlot>> slots;
   Kartova_Graph doneButton;

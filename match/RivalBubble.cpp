@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "match/CharacterName.h"
 #include "match/Kartova_Board.h"
 #include "novel/Script.h"
 #include "novel/SjisGlyphs.h"
@@ -10,9 +11,14 @@
 
 namespace {
 
-constexpr int kPad = 6;           // as the table's other plates
-constexpr int kPanelWidth = 300;  // a compact panel, from its left edge to the screen's
-constexpr int kPanelHeight = 150;
+// The face on a rival's panel, from the panel's top left corner: its own corner, the foot of the
+// level label on its top and the top of the name plate along its foot.
+constexpr int kFaceInset = 4;
+constexpr int kLevelFoot = 30;
+constexpr int kNameTop = 116;
+// A line said as the match ends stands over the table's left, clear of the panels' column.
+constexpr int kResultCentreX = 250;
+constexpr int kPlateAlpha = 200;
 constexpr int kBaseMs = 2000;     // a short line
 constexpr int kShortGlyphs = 8;
 constexpr int kMsPerMoreGlyph = 80;
@@ -23,18 +29,55 @@ std::vector<std::pair<int, int>>& LastOpponents() {
   return last;
 }
 
+// A glyph no row may start with: closing brackets and punctuation, the prolonged sound mark.
+bool OpensNoRow(const std::string& glyph) {
+  static const char* const kClosing[] = {"、", "。", "」", "』", "）", "！", "？", "…", "ー", "っ", "ゃ", "ゅ", "ょ", "!", "?"};
+  for (const char* c : kClosing)
+    if (glyph == c) return true;
+  return false;
+}
+
+int LabelFont() {
+  return SystemContext::Instance().labelFonts.GetFont({"ＭＳ ゴシック", RivalLines::kFontSize, -1, DX_FONTTYPE_ANTIALIASING});
+}
+
 }  // namespace
 
-TableBox RivalBubble::BoxBy(const int panelX, const int panelY, const int textWidth) {
-  const int w = std::min(textWidth, RivalLines::kTextWidth) + 2 * kPad;
-  const int x = panelX + (kPanelWidth - w) / 2;
-  const TableBox foot{x, panelY + kPanelHeight - kPlateHeight - 4, w, kPlateHeight};
-  const TableBox head{x, panelY + 4, w, kPlateHeight};
-  // The lowest panel stands beside the hand: its line goes up to just above the play area.
-  const TableBox aboveHand{x, kHandArea.y - kPlateHeight - 2, w, kPlateHeight};
-  for (const TableBox& box : {foot, head})
-    if (!box.Overlaps(kHandArea) && !box.Overlaps(kSupplyArea)) return box;
-  return aboveHand;
+TableBox RivalBubble::BoxBy(const int panelX, const int panelY, const int rows) {
+  const int h = std::clamp(rows, 1, kMostRows) * kRowHeight + kPad;
+  return {panelX + kFaceInset, panelY + (kLevelFoot + kNameTop - h) / 2, kFaceSide, h};
+}
+
+TableBox RivalBubble::ResultBoxBy(const int width, const int rows) {
+  const int w = std::min(width, RivalLines::kTextWidth) + 2 * kPad;
+  const int h = std::max(rows, 1) * kRowHeight + kPad;
+  return {kResultCentreX - w / 2, kResultBand.y - h - kPad, w, h};
+}
+
+std::vector<std::string> RivalBubble::Rows(const std::string& line, const int width, const int font) {
+  std::vector<std::string> out(1);
+  int used = 0;
+  size_t lastSize = 0;  // the bytes and width of the row's last glyph, which a closing one takes along
+  int lastWidth = 0;
+  for (const std::string& glyph : SjisGlyphs(line)) {
+    const int w = std::max(0, GetDrawStringWidthToHandle(glyph.c_str(), static_cast<int>(glyph.size()), font, FALSE));
+    if (used + w > width && !out.back().empty()) {
+      std::string carried;
+      int carriedWidth = 0;
+      if (OpensNoRow(glyph) && out.back().size() > lastSize) {
+        carried = out.back().substr(out.back().size() - lastSize);
+        carriedWidth = lastWidth;
+        out.back().resize(out.back().size() - lastSize);
+      }
+      out.push_back(std::move(carried));
+      used = carriedWidth;
+    }
+    out.back() += glyph;
+    used += w;
+    lastSize = glyph.size();
+    lastWidth = w;
+  }
+  return out;
 }
 
 int RivalBubble::ShowMs(const int glyphs, const int percent) {
@@ -43,8 +86,12 @@ int RivalBubble::ShowMs(const int glyphs, const int percent) {
 }
 
 void RivalBubble::Start(Kartova_Board& board, const Settings& settings) {
-  label.SetText("");
-  label.plateAlpha = 200;
+  // The plate is the bubble's own, one for all the rows.
+  for (Kartova_Label& row : rows) {
+    row.SetText("");
+    row.plateAlpha = 0;
+    row.align = Kartova_Label::Align::Centre;
+  }
   if (!lines) {
     const Script* script = SystemContext::Instance().scripts.Find(RivalLines::kScript);
     if (script != nullptr && script->loaded) lines = RivalLines::FromCommands(script->commands);
@@ -72,7 +119,7 @@ void RivalBubble::Resume(Kartova_Board& board, const Settings& settings) {
 
 void RivalBubble::See(Kartova_Board& board, const Happening& h) {
   if (moments == nullptr) return;
-  Say(board, moments->See(h, label.Showing()));
+  Say(board, moments->See(h, Showing()));
 }
 
 void RivalBubble::Recall(Kartova_Board& board, const Happening& h) {
@@ -96,9 +143,36 @@ void RivalBubble::Say(Kartova_Board& board, const std::optional<RivalCue>& cue) 
   const Kartova_Player& speaker = board.Seat(cue->seat);
   const int ms = ShowMs(static_cast<int>(SjisGlyphs(*line).size()), percent);
   if (ms <= 0) return;
-  label.ShowFor(*line, ms);
-  const TableBox box = BoxBy(static_cast<int>(speaker.position.x), static_cast<int>(speaker.position.y), label.Width());
-  label.anchor = {static_cast<float>(box.x + kPad), static_cast<float>(box.y + kPad / 2 + 1)};
+  said = *line;
+  // At the match's end the result's band hides the middle seats' faces: the line stands above
+  // it, under its speaker's name.
+  const bool atEnd = cue->moment == RivalMoment::kWin || cue->moment == RivalMoment::kLose;
+  std::vector<std::string> texts = atEnd ? std::vector<std::string>{CharacterName(speaker.characterId), *line}
+                                         : Rows(*line, kRowWidth, LabelFont());
+  // A line the script checker let through fits three rows; were it longer, the last row holds the rest.
+  while (texts.size() > static_cast<size_t>(kMostRows)) {
+    texts[texts.size() - 2] += texts.back();
+    texts.pop_back();
+  }
+  int widest = 0;
+  for (int i = 0; i < kMostRows; ++i) {
+    rows[i].ShowFor(i < static_cast<int>(texts.size()) ? texts[static_cast<size_t>(i)] : std::string(), ms);
+    rows[i].colour = GetColor(255, 255, 255);
+    widest = std::max(widest, rows[i].Width());
+  }
+  if (atEnd) rows[0].colour = CharacterColour(speaker.characterId);
+  const int count = static_cast<int>(texts.size());
+  plate = atEnd ? ResultBoxBy(widest, count)
+                : BoxBy(static_cast<int>(speaker.position.x), static_cast<int>(speaker.position.y), count);
+  for (int i = 0; i < count; ++i)
+    rows[i].anchor = {static_cast<float>(plate.x) + static_cast<float>(plate.w) / 2,
+                      static_cast<float>(plate.y + kPad / 2 + 1 + i * kRowHeight)};
 }
 
-void RivalBubble::Draw() { label.Draw(); }
+void RivalBubble::Draw() {
+  if (!Showing()) return;
+  SetDrawBlendMode(DX_BLENDMODE_ALPHA, kPlateAlpha);
+  DrawBox(plate.x, plate.y, plate.x + plate.w, plate.y + plate.h, GetColor(0, 0, 0), TRUE);
+  SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+  for (Kartova_Label& row : rows) row.Draw();
+}

@@ -102,7 +102,9 @@ int Scene_Kartova::Update() {
   board->Draw();
   if (!board->watched) return 0;
   logView.DrawOnTable(*board);
-  if (inPlay && !logView.IsOpen() && !menu.IsOpen()) speech.Draw();
+  // A line still standing on a middle seat's face when the result comes would lie on its band.
+  const bool overResult = phaseId == PhaseId::Win && speech.Plate().Overlaps(RivalBubble::kResultBand);
+  if (inPlay && !logView.IsOpen() && !menu.IsOpen() && !overResult) speech.Draw();
   piles.Draw();
   menu.Draw();
   return 0;

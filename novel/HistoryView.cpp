@@ -18,6 +18,7 @@ struct TextArea {
 constexpr TextArea kText{60, 86, 680, 448};
 constexpr int kLineHeight = 28;
 constexpr int kFontSize = 22;
+constexpr int kHintSize = 15;
 constexpr int kVisibleRows = kText.h / kLineHeight;
 constexpr int kRowsPerNotch = 3;
 
@@ -46,6 +47,7 @@ void HistoryView::Open(const History& history) {
   picture = NovelCache().GetImage("data/graphic/config/history.png");
   font = NovelCache().GetFont({NovelFont().face, kFontSize, -1, DX_FONTTYPE_ANTIALIASING});
   back.UseFont(font);
+  hint.UseFont(NovelCache().GetFont({NovelFont().face, kHintSize, -1, DX_FONTTYPE_ANTIALIASING}));
   rows.clear();
   for (const History::Line& line : history.Lines()) {
     if (line.kind == History::Kind::Choice) continue;
@@ -89,6 +91,7 @@ void HistoryView::Draw() const {
   DrawBox(0, 0, 800, 600, GetColor(8, 10, 18), TRUE);
   SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
   DrawGraph(0, 0, picture, TRUE);
+  hint.Draw();
   const int end = std::min(static_cast<int>(rows.size()), top + kVisibleRows);
   for (int i = top; i < end; ++i) {
     const Row& row = rows[static_cast<size_t>(i)];

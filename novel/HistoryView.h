@@ -8,6 +8,7 @@
 
 #include "novel/History.h"
 #include "system/BackButton.h"
+#include "system/HintLine.h"
 
 class HistoryView {
  public:
@@ -39,4 +40,6 @@ class HistoryView {
   int font = -1;
   // At the foot's right, clear of the hint, for those without a wheel or a right button.
   BackButton back{674, 548};
+  // Along the page's foot: how to read back and go back.
+  HintLine hint{Hint::kHistory, {30, 544, 740, 22}, HintLine::Align::Centre, {232, 218, 186}};
 };

@@ -22,6 +22,7 @@
 #include "novel/MessageWindow.h"
 #include "novel/QuickMenu.h"
 #include "novel/Script.h"
+#include "novel/StoryPage.h"
 #include "novel/TagArgs.h"
 #include "sound/SoundPlayer.h"
 
@@ -68,6 +69,14 @@ class NovelEngine {
   // and music, and nothing else, so the page starts as the script, read straight down, would
   // have left them. Text, waits, choices, jumps, conditions and effects are passed over.
   void ApplySettingsBefore();
+  // The page now shown, for a later run: it began at the last erase before the command running
+  // now, so shown again from there its text comes back whole; with the story's state as it
+  // stands. An empty script when the runner stands in none.
+  StoryPage KeepPage() const;
+  // Shows a kept page again, the windows set up already: positions the runner on its first
+  // command and gives the story the kept state (flags, pictures, windows, right click, music);
+  // as Jump for a script that is not loaded or a label that is gone.
+  JumpResult TakeUp(const StoryPage& page);
   // Layers by ascending id, visible windows by ascending id, then choice highlights.
   void Draw() const;
   // flags[name] = value, inserting or replacing.
@@ -190,6 +199,7 @@ class NovelEngine {
   std::string rightClickTarget;
   int rightClickLine = 0;  // where "mouse_right" set the jump, for reports
   SoundPlayer sound;
+  std::string music;  // the music the story set playing; "" for none
   History history;
   HistoryView historyView;
   bool historyOpened = false;  // opened, not yet asked for by the scene

@@ -34,12 +34,16 @@ void NovelEngine::EndStory() {
   ended = true;
   skipping = false;
   StopSoundMem(sound.CurrentMusic());
+  music.clear();
   ReadMarks().Save();
 }
 
 CommandResult NovelEngine::TagSound(const TagArgs& args) {
   const std::string storage(args.Word("storage"));
   if (args.Word("knd") == "SE") sound.PlaySE(storage, args.Number("time"));
-  else sound.PlayBGM(storage);
+  else {
+    sound.PlayBGM(storage);
+    music = storage;
+  }
   return kContinue;
 }

@@ -39,11 +39,14 @@ CommandResult NovelEngine::TagImage(const TagArgs& args) {
     int w = 0, h = 0;
     if (GetGraphSize(handle, &w, &h) == 0) {
       layer.handle = handle;
+      layer.storage = storage;
+      for (size_t i = 0; i < 3; ++i) layer.key[i] = component(i);
       layer.width = static_cast<float>(w);
       layer.height = static_cast<float>(h);
     } else {
       // A picture that cannot be loaded shows nothing, rather than leaving the previous picture up.
       layer.handle = 0;
+      layer.storage.clear();
       layer.width = layer.height = 0;
     }
   }

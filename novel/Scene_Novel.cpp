@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "novel/KeptStory.h"
 #include "novel/NovelCache.h"
 #include "novel/NovelFont.h"
 #include "platform/FaultReport.h"
@@ -28,7 +29,36 @@ Scene_Novel::Scene_Novel(std::string path, std::string label) : scriptPath(std::
   SystemContext::Instance().scripts.RequestLoad(scriptPath);
 }
 
+Scene_Novel::Scene_Novel(KeptPageTag) {
+  StoryPage page;
+  std::string why;
+  if (!KeptStory::Load(KeptStory::DefaultPath(), SystemContext::Instance().scripts, page, why)) return;
+  scriptPath = page.script;
+  kept = std::move(page);
+}
+
+void Scene_Novel::KeepForLater() {
+  // Not yet on its page the scene has nothing of its own to keep: a page still waiting to be
+  // taken up stays as it is.
+  if (step != &Scene_Novel::Play || engine.ended) return;
+  const StoryPage page = engine.KeepPage();
+  if (!page.script.empty()) KeptStory::Save(KeptStory::DefaultPath(), page);
+}
+
 int Scene_Novel::StartScript() {
+  if (kept) {
+    // Nothing could be taken up: back to the title.
+    if (scriptPath.empty()) return 1;
+    engine.SetupWindows(0);
+    const JumpResult taken = engine.TakeUp(*kept);
+    if (taken == JumpResult::NotLoaded && !SystemContext::Instance().scripts.LoadingOver()) return 0;
+    // Taken up, the page is the story's again: a later quit keeps it anew.
+    KeptStory::Remove(KeptStory::DefaultPath());
+    kept.reset();
+    if (taken != JumpResult::Done) return 1;
+    step = &Scene_Novel::Play;
+    return 0;
+  }
   if (engine.Jump(startLabel, scriptPath) == JumpResult::Done) {
     engine.SetupWindows(0);
     if (!startLabel.empty()) engine.ApplySettingsBefore();

@@ -1,7 +1,9 @@
 // The scene that plays one story file from its first command (or a label) until it runs "end",
-// then returns to the title: the prologue, the rules explanation and a writer's warp.
+// then returns to the title: the prologue, the rules explanation, a writer's warp and the page
+// kept when the program last ended. A page left unfinished is kept for the next start.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,10 +16,17 @@ class Scene_Novel : public SceneBase {
   // the label startLabel (the first command when empty), with the pictures, windows, flags and
   // music the tags before the label set.
   explicit Scene_Novel(std::string scriptPath, std::string startLabel = "");
+  // Shows the page kept in the player's data folder (KeptStory) again, which goes from there;
+  // with none that can be shown, the title comes back.
+  struct KeptPageTag {};
+  static constexpr KeptPageTag kKeptPage{};
+  explicit Scene_Novel(KeptPageTag);
   int Update() override { return (this->*step)(); }
   // The title.
   SceneId NextScene() const override { return SceneId::Title; }
   void Finish() override {}
+  // The page shown, unless the story is over, is kept for the title to offer again.
+  void KeepForLater() override;
   // The history page.
   std::unique_ptr<PushedFrame> TakeFrameToPush() override { return engine.TakeHistoryFrame(); }
 
@@ -39,6 +48,7 @@ class Scene_Novel : public SceneBase {
 
   std::string scriptPath;
   std::string startLabel;
+  std::optional<StoryPage> kept;  // the page to take up, until it is
   NovelEngine engine;
   int (Scene_Novel::*step)() = &Scene_Novel::StartScript;
   std::vector<std::string> reloadProblems;

@@ -7,6 +7,11 @@ enum class Hint {
   kUpgradePrompt,  // the upgrade's question: how to choose the card, and how to trade nothing
   kNext,           // the result page: how to go on
   kLogClose,       // the match log: what else closes it
+  kPickRivals,     // the selection screen: how to choose the rivals and let one go
+  kChooseTarget,   // an obstruction's prompt: how to choose whom it hits
+  kAlbumLeave,     // the album: how to go back to the title
+  kSettingsClose,  // the settings screen: what else closes it
+  kHistory,        // the story's history: how to read back and go back
   kCount,
 };
 

@@ -65,20 +65,22 @@ TEST(KartovaGraph, FadeLowersAlphaOverTwoHundredMilliseconds) {
   EXPECT_EQ(alphas.back(), 127);
 }
 
-TEST(KartovaCardCutin, DrawsTheDimmedLayerThenTheLayerThenThePicture) {
+TEST(KartovaCardCutin, DrawsTheDimmedLayerThenTheLayerAndItsHintThenThePicture) {
   TableFixture t;
   Kartova_CardCutin cutin(13);
   t.Frame();
   cutin.Draw();
-  ASSERT_EQ(Draws().size(), 3u);
+  ASSERT_EQ(Draws().size(), 4u);
   EXPECT_EQ(Draws()[0].handle, Picture("cg_cil", 1));
-  // The dimmed layer lets the table show through; the layer over it is solid.
+  // The dimmed layer lets the table show through; the layer over it is solid, and its prompt's
+  // hint stands on it.
   EXPECT_EQ(Draws()[0].blendMode, DX_BLENDMODE_ALPHA);
   EXPECT_GT(Draws()[0].blendParam, 0);
   EXPECT_LT(Draws()[0].blendParam, 255);
   EXPECT_EQ(Draws()[1].handle, Picture("cg_cil", 0));
   EXPECT_EQ(Draws()[1].blendMode, DX_BLENDMODE_NOBLEND);
-  EXPECT_EQ(Draws()[2].handle, Picture("cg_cic", 13));
+  EXPECT_EQ(Draws()[2].kind, testdriver::DrawRecord::Kind::Text);
+  EXPECT_EQ(Draws()[3].handle, Picture("cg_cic", 13));
   EXPECT_TRUE(cutin.chain.decorations.empty());
   cutin.layersOn = false;
   t.Frame();

@@ -140,14 +140,16 @@ TEST(RivalLines, TheScriptGivesEveryRivalThreeLinesForEveryMoment) {
 
 namespace {
 
+// The plate lies on the speaker's face, which the panel draws over any card reaching under it:
+// it covers nothing the player could click, and stays on screen.
 TEST(RivalBubble, ThePlateStaysClearOfTheCardsThePlayerClicksAndOnScreen) {
   for (int seat = 1; seat <= 3; ++seat)
-    for (const int width : {16, 120, RivalLines::kTextWidth, RivalLines::kTextWidth + 100}) {
-      const TableBox box = RivalBubble::BoxBy(500, 150 * seat, width);
-      EXPECT_FALSE(box.Overlaps(RivalBubble::kHandArea)) << seat << " " << width;
-      EXPECT_FALSE(box.Overlaps(RivalBubble::kSupplyArea)) << seat << " " << width;
-      EXPECT_GE(box.x, 500);
-      EXPECT_LE(box.x + box.w, 800);
+    for (const int rows : {1, 2, RivalBubble::kMostRows, RivalBubble::kMostRows + 1}) {
+      const TableBox box = RivalBubble::BoxBy(500, 150 * seat, rows);
+      const TableBox face{504, 150 * seat + 4, RivalBubble::kFaceSide, RivalBubble::kFaceSide};
+      EXPECT_FALSE(box.Overlaps(RivalBubble::kSupplyArea)) << seat << " " << rows;
+      EXPECT_TRUE(box.x >= face.x && box.y >= face.y && box.x + box.w <= face.x + face.w && box.y + box.h <= face.y + face.h)
+          << seat << " " << rows;
       EXPECT_LE(box.y + box.h, 600);
     }
 }

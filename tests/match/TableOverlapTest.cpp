@@ -1,14 +1,18 @@
 // What lies over the table never covers what it must not: the record panels beside the faces of
-// the selection screen hold the largest records inside themselves and clear of every face, and a
+// the selection screen hold the largest records inside themselves and clear of every face, a
+// rival's line hides no name, level or score at any seat count nor the result's words, and a
 // card's pop-up covers the match menu's button rather than the other way round.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "match/CharacterName.h"
 #include "match/Kartova_Observer_Buy.h"
 #include "match/Kartova_Observer_Set.h"
 #include "match/MatchMenu.h"
+#include "match/RivalBubble.h"
 #include "match/RivalRecordPanel.h"
 #include "match/Scene_Kartova.h"
 #include "match/TablePanel.h"
@@ -53,6 +57,71 @@ TEST(TableOverlap, RecordPanelsHoldTheLargestRecordsClearOfEveryFace) {
         EXPECT_FALSE(box.Overlaps(RivalRecordPanel::BoxBy(set.faces[j]->picture))) << "panel " << j;
       }
     }
+  }
+}
+
+// Every rival's line, in as many rows as a line may take, stands on its own face between its
+// level and its name, and hides no other panel's name, level or scores, at every seat count; a
+// line said as the match ends stands clear of the result's band, whose words it must not hide.
+TEST(TableOverlap, RivalLinesHideNoNameLevelScoreNorTheResultsWords) {
+  TableFixture t;
+  // The widest line the script checker lets through, in full-width glyphs, and one as wide whose
+  // closing punctuation falls at each row's end and takes a glyph down with it.
+  std::string widest;
+  for (int i = 0; i < RivalLines::kTextWidth / RivalLines::kFontSize; ++i) widest += "あ";
+  const std::string closing = "ああああああああ、ああああああ、あ";
+  ASSERT_LE(Width(closing.c_str(), RivalLines::kFontSize), RivalLines::kTextWidth);
+  const int font = table_panel::Font(RivalLines::kFontSize);
+  for (const std::string& line : {widest, closing}) {
+    const std::vector<std::string> rows = RivalBubble::Rows(line, RivalBubble::kRowWidth, font);
+    EXPECT_LE(rows.size(), static_cast<size_t>(RivalBubble::kMostRows));
+    for (const std::string& row : rows) EXPECT_LE(Width(row.c_str(), RivalLines::kFontSize), RivalBubble::kRowWidth);
+  }
+  const std::vector<std::pair<int, int>> rivals = {{1, 3}, {2, 3}, {3, 3}};
+  const TableBox screen{0, 0, 800, 600};
+  for (size_t seats = 1; seats <= rivals.size(); ++seats) {
+    t.board->players.Clear();
+    t.Deal({rivals.begin(), rivals.begin() + static_cast<std::ptrdiff_t>(seats)});
+    struct Part {
+      int seat;
+      const char* what;
+      TableBox box;
+    };
+    std::vector<Part> parts;
+    for (int seat = 0; seat < t.board->players.Count(); ++seat) {
+      Kartova_Player& p = *t.board->players.players[static_cast<size_t>(seat)];
+      p.position = {500, static_cast<float>(150 * seat)};
+      p.LayoutCompact();
+      const TableBox face = BoxOf(p.frame);
+      parts.push_back({seat, "name", {face.x, face.y + face.h - 28, face.w, 28}});
+      const Kartova_Label& level = p.levelLabel;
+      if (level.Width() > 0)
+        parts.push_back({seat, "level", {static_cast<int>(level.anchor.x) - Kartova_Label::kPad,
+                                         static_cast<int>(level.anchor.y) - Kartova_Label::kPad / 2,
+                                         level.Width() + 2 * Kartova_Label::kPad, 12 + Kartova_Label::kPad * 3 / 2}});
+      for (const Kartova_Score* score : {&p.vpScore, &p.cardCountScore})
+        parts.push_back({seat, "score", {static_cast<int>(score->pos.x), static_cast<int>(score->pos.y),
+                                         static_cast<int>(score->size.x + static_cast<float>(score->digitGap)) * score->digits,
+                                         static_cast<int>(score->size.y)}});
+    }
+    for (int seat = 1; seat < t.board->players.Count(); ++seat) {
+      const Kartova_Player& p = *t.board->players.players[static_cast<size_t>(seat)];
+      for (int rows = 1; rows <= RivalBubble::kMostRows; ++rows) {
+        const TableBox plate = RivalBubble::BoxBy(static_cast<int>(p.position.x), static_cast<int>(p.position.y), rows);
+        SCOPED_TRACE("rivals " + std::to_string(seats) + ", seat " + std::to_string(seat) + ", rows " + std::to_string(rows));
+        const TableBox face = BoxOf(p.frame);
+        EXPECT_TRUE(plate.x >= face.x && plate.y >= face.y && plate.x + plate.w <= face.x + face.w &&
+                    plate.y + plate.h <= face.y + face.h)
+            << "off its own face";
+        for (const Part& part : parts) EXPECT_FALSE(plate.Overlaps(part.box)) << part.what << " of seat " << part.seat;
+      }
+    }
+    // At the end, the speaker's name above the widest line.
+    const TableBox end = RivalBubble::ResultBoxBy(RivalLines::kTextWidth, 2);
+    SCOPED_TRACE("rivals " + std::to_string(seats) + ", the match's end");
+    EXPECT_FALSE(end.Overlaps(RivalBubble::kResultBand));
+    EXPECT_TRUE(end.x >= screen.x && end.y >= screen.y && end.x + end.w <= screen.w && end.y + end.h <= screen.h);
+    for (const Part& part : parts) EXPECT_FALSE(end.Overlaps(part.box)) << part.what << " of seat " << part.seat;
   }
 }
 

@@ -4,6 +4,7 @@
 // Plain file parsing only: BMP headers and pixels, PNG IHDR, Ogg pages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -305,6 +306,30 @@ TEST(MediaCheck, EveryPictureFitsItsPlaceAndKey) {
     SCOPED_TRACE(path);
     EXPECT_TRUE(listed.count(path)) << "named by a script but not in the media list";
     EXPECT_TRUE(std::filesystem::exists(kData + "/" + path.substr(path.rfind("data/", 0) == 0 ? 5 : 0)));
+  }
+}
+
+// The cost on every small face is dark ink standing tall in its coin: at the table's size a
+// squeezed 8 was read as a B. The coin sits lower on the two faces whose names take two lines.
+TEST(MediaCheck, EverySmallFacesCostStandsTallEnoughToRead) {
+  constexpr int kCoinX = 11, kCoinY = 25, kTwoLineDrop = 7, kInside = 7;
+  constexpr int kLeastHeight = 9, kLeastWidth = 5;
+  for (int id = 0; id < 16; ++id) {
+    SCOPED_TRACE(id);
+    const auto bmp = ReadBmp(kData + "/" + Key("cg_c", id));
+    ASSERT_TRUE(bmp.has_value());
+    const int cy = kCoinY + (id == 6 || id == 13 ? kTwoLineDrop : 0);
+    int top = 99, bottom = -1, left = 99, right = -1;
+    for (int y = cy - kInside; y <= cy + kInside; ++y)
+      for (int x = kCoinX - kInside; x <= kCoinX + kInside; ++x) {
+        const double dx = x + 0.5 - kCoinX, dy = y + 0.5 - cy;
+        const Rgb c = bmp->At(x, y);
+        // Darker than the coin's rim: the figure's ink itself, not its soft edge.
+        if (dx * dx + dy * dy > kInside * kInside || c.r + c.g + c.b >= 160) continue;
+        top = std::min(top, y), bottom = std::max(bottom, y), left = std::min(left, x), right = std::max(right, x);
+      }
+    EXPECT_GE(bottom - top + 1, kLeastHeight);
+    EXPECT_GE(right - left + 1, kLeastWidth);
   }
 }
 

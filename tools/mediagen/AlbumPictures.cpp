@@ -105,10 +105,7 @@ void MakeBackground(const Context& ctx, const AlbumMode& mode) {
   DrawButton(cr, kNextButton, mode.accent, "", 14);
   Triangle(cr, kPrevButton, true);
   Triangle(cr, kNextButton, false);
-  Style hint = Text(13, palette::kParchment.Darker(0.2));
-  hint.outline = 0;
-  hint.align = lettering::Align::Left;
-  lettering::DrawLine(cr, "右クリックでタイトルへ戻る", {60, 560, 300, 24}, hint);
+  // The hint at the page's foot is the game's: it speaks of the device the player uses.
   p.SavePng(ctx.Out(mode.file), palette::kShadow);
 }
 

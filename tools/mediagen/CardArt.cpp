@@ -133,21 +133,24 @@ void CostCoin(cairo_t* cr, const double cx, const double cy, const double r, con
   cairo_save(cr);
   cairo_new_path(cr);
   cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+  // A pale face and a thin dark rim: the figure is dark ink on light gold, the most contrast the
+  // coin's colours give, whatever the card's own colour around it.
   cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.3, 0, cx, cy, r);
-  AddStop(p, 0, {255, 240, 170});
-  AddStop(p, 0.6, palette::kBrass);
-  AddStop(p, 1, palette::kBrassDark);
+  AddStop(p, 0, {255, 246, 204});
+  AddStop(p, 0.75, {240, 206, 120});
+  AddStop(p, 1, palette::kBrass);
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
   shapes::Stroke(cr, std::fmax(1, r * 0.12), {96, 62, 20});
   cairo_new_path(cr);
   Style s;
-  s.size = r * 1.35;
+  s.size = r * 1.6;
   s.bold = true;
   s.fill = palette::kInk;
-  s.face = lettering::kFixedFace;
-  lettering::DrawLine(cr, std::to_string(cost), {cx - r, cy - r * 1.05, 2 * r, 2 * r}, s);
+  s.face = lettering::kFigureFace;
+  // Two figures shrink to stay inside the rim.
+  lettering::DrawFigure(cr, std::to_string(cost), cx, cy, r * 1.5, s);
   cairo_restore(cr);
 }
 
@@ -181,7 +184,7 @@ void DrawFace(cairo_t* cr, const CardInfo& card, const double x, const double y,
   int count = 1;
   const emblems::Pictogram picture = PictogramOf(card, count);
   emblems::DrawPictogram(cr, picture, 28, 36 + grow / 2, 14 - grow / 3, frame.Lighter(0.15), frame.Darker(0.65), count);
-  CostCoin(cr, 11, 24 + grow, 7.5, card.cost);
+  CostCoin(cr, 11, 25 + grow, 9, card.cost);
   // What it gives, as icons with numbers.
   Style num;
   num.size = 10;

@@ -131,10 +131,7 @@ void MakePrompt(const Context& ctx) {
   prompt.outline = 1.5;
   prompt.outlineColour = palette::kShadow;
   lettering::DrawLine(cr, "妨害する相手を選んでください", {40, 478, 380, 40}, prompt);
-  prompt.size = 15;
-  prompt.bold = false;
-  prompt.fill = palette::kParchment;
-  lettering::DrawLine(cr, "右の顔をクリック", {40, 516, 380, 30}, prompt);
+  // The hint under the question is the game's: it speaks of the device the player uses.
   // Arrows pointing at the column.
   for (int i = 0; i < 3; ++i) {
     const double x = 426 + i * 20;

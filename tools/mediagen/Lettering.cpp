@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <mutex>
 #include <set>
@@ -211,6 +212,30 @@ void DrawLine(cairo_t* cr, const std::string_view text, const Box box, const Sty
   const Layout layout(cr, text, style, size);
   layout.Size(w, h);
   Paint(cr, layout, AlignedX(box, w, style.align), box.y + (box.h - h) / 2, style);
+}
+
+void DrawFigure(cairo_t* cr, const std::string_view text, const double cx, const double cy, const double maxWidth,
+                Style style) {
+  PangoRectangle ink{};
+  for (;;) {
+    const Layout probe(cr, text, style, style.size);
+    pango_layout_get_extents(probe.Get(), &ink, nullptr);
+    const double w = ink.width / double(PANGO_SCALE) + 2 * style.outline;
+    if (w <= maxWidth || style.size <= 6) break;
+    style.size = std::max(6.0, style.size * std::min(0.97, maxWidth / w));
+  }
+  const Layout layout(cr, text, style, style.size);
+  pango_layout_get_extents(layout.Get(), &ink, nullptr);
+  double x = cx - (ink.x + ink.width / 2.0) / PANGO_SCALE;
+  double y = cy - (ink.y + ink.height / 2.0) / PANGO_SCALE;
+  // Rounded where one unit is one pixel: the ink's own left and top edges land on the grid.
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  if (m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0) {
+    x = std::round(x + m.x0 + double(ink.x) / PANGO_SCALE) - m.x0 - double(ink.x) / PANGO_SCALE;
+    y = std::round(y + m.y0 + double(ink.y) / PANGO_SCALE) - m.y0 - double(ink.y) / PANGO_SCALE;
+  }
+  Paint(cr, layout, x, y, style);
 }
 
 double DrawWrapped(cairo_t* cr, const std::string_view text, const Box box, const Style style,

@@ -15,6 +15,8 @@ namespace lettering {
 inline constexpr const char* kFace = "IPAPGothic";
 inline constexpr const char* kFixedFace = "IPAGothic";
 inline constexpr const char* kDisplayFace = "DejaVu Serif";
+// Figures that must read at a glance when small (costs): open, wide shapes, no 8 taken for a B.
+inline constexpr const char* kFigureFace = "DejaVu Sans";
 
 enum class Align { Left, Centre, Right };
 
@@ -36,6 +38,10 @@ struct Box {
 
 // Draws one line of text centred vertically in box, shrinking the size until it fits the width.
 void DrawLine(cairo_t* cr, std::string_view text, Box box, Style style);
+// Draws a short figure with its ink (not its line box) centred on (cx, cy), shrinking the size
+// until the ink is no wider than maxWidth; under no scale the ink starts on whole pixels, so
+// small figures stay sharp.
+void DrawFigure(cairo_t* cr, std::string_view text, double cx, double cy, double maxWidth, Style style);
 // Draws text wrapped inside box by the Japanese line-break rules (BreakLines), top-aligned,
 // shrinking the size until every line fits the height; returns the height used. The lines set
 // go to the record under what.

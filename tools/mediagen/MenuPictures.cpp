@@ -102,12 +102,12 @@ void MakeTitle(const Context& ctx) {
   p.SavePng(ctx.Out("graphic/title.png"), palette::kShadow);
 }
 
-// The sixth entry, shown over the title only while a match is kept: the entry as the picture's
-// own, with room for its shadow, its top-left corner 10 pixels in and 6 down.
-void MakeContinueEntry(const Context& ctx) {
+// The entries shown over the title only while a match or a story page is kept: the entry as the
+// picture's own, with room for its shadow, its top-left corner 10 pixels in and 6 down.
+void MakeKeptEntry(const Context& ctx, const char* label, const char* file) {
   Picture p(250, 70);
-  MenuEntry(p.Cr(), {"対戦のつづき", 10, 6});
-  p.SavePngWithAlpha(ctx.Out("graphic/title_continue.png"));
+  MenuEntry(p.Cr(), {label, 10, 6});
+  p.SavePngWithAlpha(ctx.Out(file));
 }
 
 // The icon is drawn on a 64-pixel grid and scaled, so every size shows the same picture.
@@ -135,7 +135,9 @@ constexpr int kThemeIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 void AddMenuJobs(const Context& ctx, JobList& jobs) {
   jobs.push_back({"graphic/title.png", 40, [&ctx] { MakeTitle(ctx); }});
-  jobs.push_back({"graphic/title_continue.png", 1, [&ctx] { MakeContinueEntry(ctx); }});
+  jobs.push_back({"graphic/title_continue.png", 1,
+                  [&ctx] { MakeKeptEntry(ctx, "対戦のつづき", "graphic/title_continue.png"); }});
+  jobs.push_back({"graphic/title_story.png", 1, [&ctx] { MakeKeptEntry(ctx, "物語のつづき", "graphic/title_story.png"); }});
   jobs.push_back({"graphic/icon.png", 1, [&ctx] { MakeIcon(64, ctx.Out("graphic/icon.png")); }});
   for (const int size : kThemeIconSizes) {
     const std::string path = ctx.ThemeIcon(size);

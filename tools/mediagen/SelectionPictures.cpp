@@ -62,9 +62,7 @@ void MakeScreen(const Context& ctx) {
   title.align = lettering::Align::Left;
   title.shadow = 2;
   lettering::DrawLine(cr, "対戦相手を選ぶ", {24, 12, 480, 44}, title);
-  Style hint = Text(13, palette::kParchment, false);
-  hint.align = lettering::Align::Left;
-  lettering::DrawLine(cr, "顔をクリックで選択（3人まで）　もう一度クリックか右クリックで取り消し", {26, 54, 500, 22}, hint);
+  // The hint under the heading is the game's: it speaks of the device the player uses.
   for (int i = 0; i < 5; ++i) {
     const double x = kFaces[i][0], y = kFaces[i][1];
     const Character& who = ctx.cast.Get(i + 1);

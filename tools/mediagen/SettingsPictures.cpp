@@ -72,14 +72,6 @@ void Heading(cairo_t* cr, const char* text, const double centreX, const double y
   cairo_fill(cr);
 }
 
-void Hint(cairo_t* cr, const char* text, const layout::Rect r) {
-  Style s = Label(15);
-  s.bold = false;
-  s.outline = 0;
-  s.fill = palette::kParchment;
-  lettering::DrawLine(cr, text, {double(r.x), double(r.y), double(r.w), double(r.h)}, s);
-}
-
 void MakeSettingsPanel(const Context& ctx) {
   Picture p(800, 600);
   cairo_t* cr = p.Cr();
@@ -104,8 +96,7 @@ void MakeSettingsPanel(const Context& ctx) {
     for (int i = 0; i < layout::kOptionCounts[row]; ++i) Button(cr, layout::Option(row, i), kOptionLabels[row][i], 18);
   }
   Button(cr, layout::kClose, "閉じる", 22);
-  Hint(cr, "右クリック・Esc・F1・ホイールボタンでも閉じます",
-       {panel.x, panel.y + panel.h - 24, panel.w, 20});
+  // The hint at the panel's foot is the game's: it speaks of the device the player uses.
   p.SavePngWithAlpha(ctx.Out("graphic/config/settings.png"));
 }
 
@@ -114,7 +105,7 @@ void MakeHistoryPage(const Context& ctx) {
   cairo_t* cr = p.Cr();
   Panel(cr, 30, 20, 740, 560, 18, 0.93);
   Heading(cr, "履歴", 400, 32);
-  Hint(cr, "ホイールで読み返し　下へ回しきるか右クリックで戻ります", {30, 544, 740, 22});
+  // The hint at the page's foot is the game's: it speaks of the device the player uses.
   p.SavePngWithAlpha(ctx.Out("graphic/config/history.png"));
 }
 
