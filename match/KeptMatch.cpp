@@ -11,6 +11,7 @@
 #include "platform/FaultReport.h"
 #include "rules/MatchFile.h"
 #include "rules/MatchHistory.h"
+#include "save/KeptFile.h"
 #include "save/PlayerFile.h"
 
 namespace {
@@ -51,7 +52,7 @@ std::string KeptMatch::DefaultPath() {
   return folder.empty() ? "" : folder + "/match.txt";
 }
 
-std::string KeptMatch::SetAsidePath(const std::string& path) { return path + ".damaged"; }
+std::string KeptMatch::SetAsidePath(const std::string& path) { return KeptFile::SetAsidePath(path); }
 
 bool KeptMatch::Save(const std::string& path, const MatchModel& match, const std::vector<std::pair<int, int>>& rivals,
                      const std::vector<uint32_t>& seeds) {
@@ -119,13 +120,7 @@ bool KeptMatch::Load(const std::string& path, const CardSet& cards, Kept& out, s
     out.history = history;
     return true;
   }
-  // Set aside (or, failing that, removed), so the title offers nothing it cannot continue and
-  // the next start is quiet.
-  const std::string aside = SetAsidePath(path);
-  if (std::rename(path.c_str(), aside.c_str()) != 0) std::remove(path.c_str());
-  why = "the kept match " + path + " cannot be continued (" + why + "); set aside as " + aside;
-  ReportFault(why);
-  NoticeToPlayer("中断した対戦は読めないため、別名で取っておきました");
+  why = KeptFile::SetAside(path, "match", "continued", why, "中断した対戦は読めないため、別名で取っておきました");
   return false;
 }
 

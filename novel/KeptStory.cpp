@@ -10,6 +10,7 @@
 #include "novel/ScriptStore.h"
 #include "platform/FaultReport.h"
 #include "platform/Kit.h"
+#include "save/KeptFile.h"
 #include "save/PlayerFile.h"
 
 namespace {
@@ -92,7 +93,7 @@ std::string KeptStory::DefaultPath() {
   return folder.empty() ? "" : folder + "/story.txt";
 }
 
-std::string KeptStory::SetAsidePath(const std::string& path) { return path + ".damaged"; }
+std::string KeptStory::SetAsidePath(const std::string& path) { return KeptFile::SetAsidePath(path); }
 
 std::string KeptStory::Write(const StoryPage& page) {
   std::ostringstream out;
@@ -199,13 +200,7 @@ bool KeptStory::Load(const std::string& path, const ScriptStore& store, StoryPag
     out = std::move(page);
     return true;
   }
-  // Set aside (or, failing that, removed), so the title offers nothing it cannot show and the
-  // next start is quiet.
-  const std::string aside = SetAsidePath(path);
-  if (std::rename(path.c_str(), aside.c_str()) != 0) std::remove(path.c_str());
-  why = "the kept story page " + path + " cannot be shown (" + why + "); set aside as " + aside;
-  ReportFault(why);
-  NoticeToPlayer("中断した物語は読めないため、別名で取っておきました");
+  why = KeptFile::SetAside(path, "story page", "shown", why, "中断した物語は読めないため、別名で取っておきました");
   return false;
 }
 
