@@ -96,11 +96,7 @@ bool FrameLoop::Pass() {
   }
   if (quitAsked) return false;
   // Ctrl+Q leaves from any screen at once, keeping what closing the window keeps.
-  // Ctrl counts when held or pressed this frame: a combination typed by a tool (an on-screen
-  // keyboard, a macro) presses and lets go of both keys between two frames.
-  const bool ctrl = IsKeyHeld(KEY_INPUT_LCONTROL) || IsKeyHeld(KEY_INPUT_RCONTROL) ||
-                    IsKeyPressed(KEY_INPUT_LCONTROL) || IsKeyPressed(KEY_INPUT_RCONTROL);
-  if (IsKeyPressed(KEY_INPUT_Q) && ctrl) return false;
+  if (IsKeyPressed(KEY_INPUT_Q) && (IsKeyHeld(KEY_INPUT_LCONTROL) || IsKeyHeld(KEY_INPUT_RCONTROL))) return false;
   // A pad's Back opens the menu as Escape does, but never leaves the game from the title.
   if (IsKeyPressed(KEY_INPUT_PAD_BACK) && scene != nullptr && !scene->EscapeQuits() && !IsKeyPressed(KEY_INPUT_ESCAPE))
     return Escape();

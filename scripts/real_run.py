@@ -90,6 +90,7 @@ class Game:
         self.lines = []    # every trace line so far
         self.cursor = 0    # where the next wait looks from
         self.fit = (0, 0, PICTURE_W, PICTURE_H)
+        self.last_fit = (PICTURE_W, PICTURE_H, PICTURE_W, PICTURE_H, 0, 0)
         self.presses = 0
 
     def start(self, *args):
@@ -148,6 +149,7 @@ class Game:
             if m:
                 ow, oh, w, h, x, y = map(int, m.groups())
                 self.fit = (x, y, w, h)
+                self.last_fit = (ow, oh, w, h, x, y)
         return data[:end]
 
     def wait(self, pattern, timeout=30.0, poke=None, every=1.0):
@@ -183,6 +185,16 @@ class Game:
             self.presses += 1
             time.sleep(pause)
 
+    def chord(self, modifier, name):
+        """A key pressed with modifier held across frames, as a hand does."""
+        self.xdo("keydown", modifier)
+        time.sleep(0.1)
+        self.xdo("key", name)
+        time.sleep(0.1)
+        self.xdo("keyup", modifier)
+        self.presses += 1
+        time.sleep(0.15)
+
     def pad(self, *buttons, pause=0.15):
         for button in buttons:
             with open(self.pad_file, "a") as f:
@@ -208,7 +220,7 @@ class Game:
 
     def shot(self, name):
         """The window's pixels now, as (width, height, rgb bytes); kept as PNG when asked."""
-        data = subprocess.run(["timeout", "10", "import", "-window", self.window, "ppm:-"],
+        data = subprocess.run(["timeout", "10", "import", "-window", self.window, "-depth", "8", "ppm:-"],
                               env=self.desktop.env, check=True, capture_output=True).stdout
         m = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", data)
         if not m:
@@ -245,28 +257,34 @@ class Shot:
 # The walk.
 
 def check_fit(game, name, want_w, want_h, ready=None):
-    """After the window became want_w x want_h: the trace tells the fit, and the screenshot (once
-    ready's line came, when given) shows the whole picture inside it with black bars around, its
-    shape kept."""
-    m = game.wait(rf"window {want_w}x{want_h}, picture (\d+)x(\d+) at (\d+),(\d+)", timeout=10)
+    """After the window was asked to become want_w x want_h (a window manager may keep it a
+    little smaller, inside the screen): the trace tells the fit, and the screenshot (once ready's
+    line came, when given) shows the whole picture inside it with black bars around, its shape
+    kept."""
+    game.wait(r"window (\d+)x(\d+), picture (\d+)x(\d+) at (\d+),(\d+)", timeout=10)
+    # The window manager may answer the size asked with another a moment later: the last fit.
+    time.sleep(1.0)
+    game.read()
+    ow, oh, w, h, x, y = game.last_fit
+    if not (want_w - 40 <= ow <= want_w and want_h - 40 <= oh <= want_h):
+        raise Failed(f"{name}: the window is {ow}x{oh}, asked {want_w}x{want_h}")
     if ready:
         game.wait(ready)
-    w, h, x, y = map(int, m.groups())
     if abs(w * PICTURE_H - h * PICTURE_W) > max(PICTURE_W, PICTURE_H):
         raise Failed(f"{name}: the picture is {w}x{h}, not 4:3")
-    if not (w == want_w or h == want_h):
-        raise Failed(f"{name}: the picture {w}x{h} does not fill the window {want_w}x{want_h} either way")
+    if not (w == ow or h == oh):
+        raise Failed(f"{name}: the picture {w}x{h} does not fill the window {ow}x{oh} either way")
     time.sleep(0.5)
     shot = game.shot(name)
-    if (shot.w, shot.h) != (want_w, want_h):
-        raise Failed(f"{name}: the window shows {shot.w}x{shot.h}, not {want_w}x{want_h}")
+    if (shot.w, shot.h) != (ow, oh):
+        raise Failed(f"{name}: the window shows {shot.w}x{shot.h}, the trace says {ow}x{oh}")
     left, right = shot.drawn_columns()
     top, bottom = shot.drawn_rows()
     # The picture reaches its box's edges (a pixel or two of rounding) and nothing lies outside.
     if left is None or abs(left - x) > 2 or abs(right - (x + w - 1)) > 2 or abs(top - y) > 2 or \
             abs(bottom - (y + h - 1)) > 2:
         raise Failed(f"{name}: drawn {left}..{right} x {top}..{bottom}, the fit is {w}x{h} at {x},{y}")
-    say(f"{name}: the whole picture, {w}x{h} at {x},{y} in {want_w}x{want_h}, black bars around")
+    say(f"{name}: the whole picture, {w}x{h} at {x},{y} in {ow}x{oh}, black bars around")
 
 
 def settings_for_the_run(home):
@@ -450,7 +468,7 @@ def pad_walk(desktop, build, home, shots, game_of):
     game.wait(r"scene Title", timeout=20, poke=lambda: game.pad("a"), every=0.5)
     count.screen("result")
     count.report()
-    game.key("ctrl+q")
+    game.chord("ctrl", "q")
     game.stop(0)
 
 
@@ -481,9 +499,16 @@ def mouse_walk(desktop, build, home, shots, game_of):
         raise Failed(f"the match ended with {over}")
     say(f"mouse: the kept match taken up at {taken} and won ({over})")
     game.shot("won")
-    # The result page, then the reward's story, read through with clicks.
-    game.wait(r"scene Title", timeout=120, poke=lambda: game.click(400, 500), every=0.4)
-    say("mouse: the result page and the reward's story, back at the title")
+    # The result page, then the reward's story, read through with clicks; its last question's
+    # first answer (again) leads to the selection screen, left by the game menu.
+    game.wait(r"story choice 3: to title", timeout=120, poke=lambda: game.click(400, 500), every=0.4)
+    game.wait(r"phase Set", timeout=30, poke=lambda: game.click(400, 500), every=0.4)
+    time.sleep(1.0)
+    game.key("Escape")
+    game.wait(r"menu opened")
+    game.click(400, 322)  # タイトルへ戻る
+    game.wait(r"scene Title")
+    say("mouse: the result page and the reward's story, the selection screen, back at the title by its menu")
     game.click(665, 495)  # シーン鑑賞
     game.wait(r"scene Album")
     game.shot("album")
@@ -496,21 +521,21 @@ def mouse_walk(desktop, build, home, shots, game_of):
     game.click(400, 300, button=3)  # a right click goes back to the title
     game.wait(r"scene Title")
 
-    for name, w, h in (("1200x500", 1200, 500), ("600x800", 600, 800)):
+    for name, w, h in (("1200x500", 1200, 500), ("600x740", 600, 740)):
         game.xdo("windowsize", "--sync", game.window, str(w), str(h))
         check_fit(game, f"title-{name}", w, h)
-    # Clicked through the fit at this shape: 設定 opens.
+    # Clicked through the fit at this shape (a portrait window within the screen beside its frame): 設定 opens.
     game.click(730, 38)
     game.wait(r"settings opened")
-    game.shot("settings-600x800")
+    game.shot("settings-600x740")
     game.key("Escape")
     game.wait(r"settings closed")
-    say("mouse: the settings opened by a click at 600x800 and closed by Escape")
+    say("mouse: the settings opened by a click at 600x740 and closed by Escape")
     game.key("alt+Return")
     check_fit(game, "fullscreen", SCREEN_W, SCREEN_H)
     game.key("alt+Return")
-    check_fit(game, "back-from-fullscreen", 600, 800)
-    game.key("ctrl+q")
+    check_fit(game, "back-from-fullscreen", 600, 740)
+    game.chord("ctrl", "q")
     game.stop(0)
     say("mouse: Ctrl+Q left the game with status 0")
 
