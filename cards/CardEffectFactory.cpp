@@ -6,6 +6,7 @@
 #include "cards/Kartova_CardEffect_ObstructResDraw.h"
 #include "cards/Kartova_CardEffect_RankDraw.h"
 #include "cards/Kartova_CardEffect_ResUp.h"
+#include "rules/MatchModel.h"
 
 namespace {
 
@@ -21,12 +22,12 @@ struct EffectRow {
   std::unique_ptr<Kartova_EventBase> (*make)(Kartova_Board*, Kartova_Player*);
 };
 constexpr EffectRow kEffects[] = {
-    {8, "", Make<Kartova_CardEffect_RankDraw>},
-    {9, "", Make<Kartova_CardEffect_DisVicDraw>},
-    {10, "", Make<Kartova_CardEffect_ResUp>},
-    {12, "card_effect_s", Make<Kartova_CardEffect_ObstructAll>},
-    {13, "card_effect_p", Make<Kartova_CardEffect_ObstructOne>},
-    {15, "card_effect_b", Make<Kartova_CardEffect_ObstructResDraw>},
+    {MatchModel::kRankDraw, "", Make<Kartova_CardEffect_RankDraw>},
+    {MatchModel::kSwapVictories, "", Make<Kartova_CardEffect_DisVicDraw>},
+    {MatchModel::kUpgrade, "", Make<Kartova_CardEffect_ResUp>},
+    {MatchModel::kObstructAll, "card_effect_s", Make<Kartova_CardEffect_ObstructAll>},
+    {MatchModel::kObstructOne, "card_effect_p", Make<Kartova_CardEffect_ObstructOne>},
+    {MatchModel::kObstructResource, "card_effect_b", Make<Kartova_CardEffect_ObstructResDraw>},
 };
 
 }  // namespace
