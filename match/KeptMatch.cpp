@@ -93,16 +93,7 @@ bool KeptMatch::Load(const std::string& path, const CardSet& cards, Kept& out, s
   // Read here rather than as the player's other files are, so a damaged one is told in one line
   // that also says where it went.
   std::string text;
-  std::ifstream in(path, std::ios::binary);
-  if (in.is_open()) {
-    // One byte past the ceiling tells a file that is too large without reading it all.
-    text.resize(kMostBytes + 1);
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<size_t>(in.gcount()));
-  }
-  if (!in.is_open() || in.bad()) why = "it cannot be read";
-  else if (text.size() > kMostBytes) why = "it is too large";
-  else if (!IsPlayerText(text)) why = "it is not text";
+  why = KeptFile::Read(path, kMostBytes, text);
   // The older form is told by its first line.
   const bool history = text.rfind(MatchHistory::kHeader, 0) == 0;
   MatchModel model;

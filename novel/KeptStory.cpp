@@ -175,16 +175,7 @@ bool KeptStory::Load(const std::string& path, const ScriptStore& store, StoryPag
   // Read here rather than as the player's other files are, so a damaged one is told in one line
   // that also says where it went.
   std::string text;
-  std::ifstream in(path, std::ios::binary);
-  if (in.is_open()) {
-    // One byte past the ceiling tells a file that is too large without reading it all.
-    text.resize(kMostBytes + 1);
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<size_t>(in.gcount()));
-  }
-  if (!in.is_open() || in.bad()) why = "it cannot be read";
-  else if (text.size() > kMostBytes) why = "it is too large";
-  else if (!IsPlayerText(text)) why = "it is not text";
+  why = KeptFile::Read(path, kMostBytes, text);
   StoryPage page;
   if (why.empty()) why = Read(text, page);
   // A script still loading cannot be looked into: its page is taken on trust, and a label gone

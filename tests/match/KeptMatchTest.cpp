@@ -205,12 +205,22 @@ TEST(KeptMatch, APracticeMatchWithNoRivalIsContinuedToo) {
   EXPECT_EQ(CardGame(game)->Board()->model.SeatCount(), 1);
 }
 
-TEST(KeptMatch, ADamagedOneIsSetAsideAndTheTitleOffersNothing) {
+TEST(KeptMatch, ADamagedOneIsSetAsideBesideTheEarlierOnesAndTheTitleOffersNothing) {
   testsupport::EnterRealData();
   const std::string path = KeptMatch::DefaultPath();
-  for (const char* damage : {"velmora-match 1\nmatch 2 0 three\n", "velmora-match 9\n", "\x01\x02 not text\xff"}) {
-    SCOPED_TRACE(damage);
-    testsupport::WriteFile(path, damage);
+  // The last is a pipe in the file's place: refused at once, never waited on.
+  const char* const damages[] = {"velmora-match 1\nmatch 2 0 three\n", "velmora-match 9\n", "\x01\x02 not text\xff",
+                                 nullptr};
+  const std::string asides[] = {KeptMatch::SetAsidePath(path), KeptMatch::SetAsidePath(path) + ".2",
+                                KeptMatch::SetAsidePath(path) + ".3", KeptMatch::SetAsidePath(path) + ".4"};
+  for (size_t i = 0; i < std::size(damages); ++i) {
+    const char* const damage = damages[i];
+    SCOPED_TRACE(damage != nullptr ? damage : "a pipe");
+    if (damage != nullptr) {
+      testsupport::WriteFile(path, damage);
+    } else {
+      ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    }
     const auto told = [] {
       int n = 0;
       for (const std::string& fault : ReportedFaults()) n += fault.find("kept match") != std::string::npos ? 1 : 0;
@@ -224,7 +234,15 @@ TEST(KeptMatch, ADamagedOneIsSetAsideAndTheTitleOffersNothing) {
     ASSERT_NE(title, nullptr);
     EXPECT_FALSE(title->PointedEntry().has_value());
     EXPECT_FALSE(Exists(path));
-    EXPECT_EQ(testsupport::ReadFile(KeptMatch::SetAsidePath(path)), damage);
+    struct stat aside {};
+    ASSERT_EQ(lstat(asides[i].c_str(), &aside), 0);
+    if (damage != nullptr) {
+      EXPECT_EQ(testsupport::ReadFile(asides[i]), damage);
+    } else {
+      EXPECT_TRUE(S_ISFIFO(aside.st_mode));
+    }
+    // The earlier ones stay as they were.
+    EXPECT_EQ(testsupport::ReadFile(asides[0]), damages[0]);
     EXPECT_EQ(told(), toldBefore + 1);  // one line, however often it is looked at
     game.Shutdown();
     ProcessReset::Run();

@@ -1,9 +1,9 @@
 // A story page quit before the story's end is kept, offered on the title as 「物語のつづき」 at
 // the next start and shown again as it stood; a damaged one is set aside with its reason.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <string>
 
 #include "app/Scene_Title.h"
@@ -147,6 +147,8 @@ TEST(KeptStory, ADamagedOneIsSetAsideAndTheTitleOffersNothing) {
     EXPECT_FALSE(Exists(path));
     EXPECT_EQ(testsupport::ReadFile(KeptStory::SetAsidePath(path)), damage.text);
     EXPECT_EQ(told(), toldBefore + 1);
+    // Gone, so the next one is set aside under the same name (later ones go beside earlier ones).
+    std::remove(KeptStory::SetAsidePath(path).c_str());
     game.Shutdown();
     ProcessReset::Run();
   }
