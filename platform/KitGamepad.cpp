@@ -1,8 +1,14 @@
 // Game controllers: SDL controller events in, kit key codes out.
 #include "platform/KitGamepad.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -63,6 +69,35 @@ void Hold(const int code, const uint32_t bit, const bool down, const kit::InputS
 
 void Offer(const kit::InputChange& change) { kit::OfferInput(change); }
 
+// Far above SDL's own database (about half a megabyte): a larger file is no mapping list.
+constexpr size_t kMostMappingBytes = 8 << 20;
+
+// Reads the player's mapping file into text; false when there is none, or, said once, when it is
+// not a regular file, cannot be read or is too large. Never waits on a pipe in its place.
+bool ReadMappings(const std::string& file, std::string& text) {
+  const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0 && errno == ENOENT) return false;
+  struct stat info {};
+  const char* why = nullptr;
+  if (fd < 0) why = std::strerror(errno);
+  else if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) why = "not a regular file";
+  else if (static_cast<unsigned long long>(info.st_size) > kMostMappingBytes) why = "larger than 8 MiB";
+  if (why == nullptr) {
+    text.resize(static_cast<size_t>(info.st_size));
+    size_t got = 0;
+    while (got < text.size()) {
+      const ssize_t n = read(fd, text.data() + got, text.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      got += static_cast<size_t>(n);
+    }
+    text.resize(got);
+  }
+  if (fd >= 0) close(fd);
+  if (why != nullptr) std::fprintf(stderr, "velmora: the pad mappings %s are not read (%s)\n", file.c_str(), why);
+  return why == nullptr;
+}
+
 // Beside the database built into SDL: the player's own file, in the game's config folder, and
 // SDL_GAMECONTROLLERCONFIG (one mapping a line), added last so that it wins.
 void AddMappings() {
@@ -71,8 +106,11 @@ void AddMappings() {
     file = std::string(config) + "/velmora/gamecontrollerdb.txt";
   else if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
     file = std::string(home) + "/.config/velmora/gamecontrollerdb.txt";
-  if (!file.empty())
-    if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb"); rw != nullptr) SDL_GameControllerAddMappingsFromRW(rw, 1);
+  std::string text;
+  if (!file.empty() && ReadMappings(file, text) &&
+      SDL_GameControllerAddMappingsFromRW(SDL_RWFromConstMem(text.data(), static_cast<int>(text.size())), 1) <= 0)
+    std::fprintf(stderr, "velmora: the pad mappings %s add no pad (none SDL can read, or only ones it knows)\n",
+                 file.c_str());
   if (const char* env = std::getenv("SDL_GAMECONTROLLERCONFIG"); env != nullptr && *env != '\0')
     SDL_GameControllerAddMappingsFromRW(SDL_RWFromConstMem(env, static_cast<int>(std::strlen(env))), 1);
 }
