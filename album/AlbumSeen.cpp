@@ -14,13 +14,17 @@ std::string AlbumSeen::DefaultPath() {
 
 void AlbumSeen::Load(const std::string& path) {
   seen.fill(false);
+  refused = false;
   std::string text;
-  if (path.empty() || ReadPlayerFile(path, kMostBytes, text) != PlayerFileRead::Read) return;
+  if (path.empty()) return;
+  const PlayerFileRead read = ReadPlayerFile(path, kMostBytes, text);
+  refused = read == PlayerFileRead::Refused;
+  if (read != PlayerFileRead::Read) return;
   for (size_t i = 0; i < seen.size() && i < text.size(); ++i) seen[i] = text[i] == '1';
 }
 
 bool AlbumSeen::Save(const std::string& path) const {
-  if (path.empty()) return false;
+  if (path.empty() || refused) return false;
   std::string text;
   for (const bool s : seen) text += s ? '1' : '0';
   return WritePlayerFile(path, text + "\n");

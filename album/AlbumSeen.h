@@ -15,7 +15,8 @@ class AlbumSeen {
   static std::string DefaultPath();
   // Reads the file at path; a missing or unusable file leaves every flag unseen.
   void Load(const std::string& path);
-  // Writes the marks over the file at path; false when it could not be written.
+  // Writes the marks over the file at path; false when it could not be written, or when the
+  // file read was refused: the game said it leaves that file alone, and it does for the run.
   bool Save(const std::string& path) const;
   // Whether the reward of save flag has been shown in the album.
   bool Seen(int flag) const;
@@ -26,4 +27,5 @@ class AlbumSeen {
 
  private:
   std::array<bool, kFlags> seen{};
+  bool refused = false;  // the file at the path read last was there but could not be used
 };

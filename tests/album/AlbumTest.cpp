@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "album/AlbumSeen.h"
 #include "album/Scene_Album.h"
 #include "app/Scene_Ini.h"
 #include "platform/Kit.h"
@@ -183,3 +184,23 @@ TEST_F(AlbumTest, ReplaysRunInThePagesOwnEngineAndRightClickStaysInTheStory) {
 }
 
 }  // namespace
+
+TEST(AlbumSeenFile, AFileRefusedOnReadingIsNeverWrittenThatRun) {
+  testsupport::EnterTempDataDir();
+  // Longer than any marks the game writes: refused, and left as it is though a mark changes.
+  const std::string path = "album-seen.txt";
+  const std::string mine(200, '1');
+  testsupport::WriteFile(path, mine);
+  AlbumSeen seen;
+  seen.Load(path);
+  EXPECT_FALSE(seen.Seen(0));
+  EXPECT_TRUE(seen.MarkSeen(0));
+  EXPECT_FALSE(seen.Save(path));
+  EXPECT_EQ(testsupport::ReadFile(path), mine);
+  // A file that could be read is written as before.
+  testsupport::WriteFile(path, "0000000000\n");
+  seen.Load(path);
+  EXPECT_TRUE(seen.MarkSeen(3));
+  EXPECT_TRUE(seen.Save(path));
+  EXPECT_EQ(testsupport::ReadFile(path), "0001000000\n");
+}
