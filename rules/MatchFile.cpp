@@ -34,6 +34,38 @@ bool ReadLine(std::istream& in, const std::string& name, std::vector<long long>&
 
 bool InRange(const long long v, const long long low, const long long high) { return v >= low && v <= high; }
 
+// Whether the match's phase, question, pending card and winner fit together, and its counters
+// are ones a match can hold: a file that says otherwise would have the table act on a card
+// that is not there. "" when they do.
+std::string Consistency(const MatchModel& m) {
+  for (int seat = 0; seat < m.SeatCount(); ++seat) {
+    const SeatState& s = m.Seat(seat);
+    if (s.actions < 0 || s.buys < 0 || s.resource < 0 || s.points < 0) return "a seat holds a negative counter";
+  }
+  const bool over = m.Phase() == MatchPhase::kOver;
+  if (over != (m.Winner() >= 0)) return over ? "the match is over with no winner" : "the match has a winner while in play";
+  if (over != (m.Awaiting() == Ask::kNothing)) return "the question does not fit the match's phase";
+  const int card = m.PendingEffect();
+  const bool obstructs = card == MatchModel::kObstructOne || card == MatchModel::kObstructResource;
+  switch (m.Awaiting()) {
+    case Ask::kNothing:
+    case Ask::kAction:
+    case Ask::kBuy:
+      if (card != -1) return "a card is pending with no question about it";
+      if (m.Awaiting() == Ask::kAction && m.Phase() != MatchPhase::kAction)
+        return "an action is asked outside the action phase";
+      if (m.Awaiting() == Ask::kBuy && m.Phase() != MatchPhase::kBuy) return "a purchase is asked outside the buy phase";
+      break;
+    case Ask::kTarget:
+      if (m.Phase() != MatchPhase::kAction || !obstructs || m.SeatCount() < 2) return "a victim is asked with no card to aim";
+      break;
+    case Ask::kUpgrade:
+      if (m.Phase() != MatchPhase::kAction || card != MatchModel::kUpgrade) return "an upgrade is asked with no card to make it";
+      break;
+  }
+  return "";
+}
+
 }  // namespace
 
 std::string MatchFile::Write(const MatchModel& m) {
@@ -104,6 +136,8 @@ std::string MatchFile::Read(const std::string& text, const CardSet& cards, Match
   }
   const std::string broken = m.Check();
   if (!broken.empty()) return broken;
+  const std::string odd = Consistency(m);
+  if (!odd.empty()) return odd;
   out = std::move(m);
   return "";
 }

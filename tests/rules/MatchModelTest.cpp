@@ -232,6 +232,13 @@ TEST(MatchFile, RefusesDamagedText) {
       {"owned against the zones", replaced("hand ", "hand 0 ")},
       {"cut short", good.substr(0, good.size() / 2)},
       {"a word that is no number", replaced("seat 1", "seat x")},
+      // Each number in range, the whole not a match: the table would act on a card not there.
+      {"a victim asked with no card to aim", replaced("match 2 0 1 1 2 -1 -1", "match 2 0 1 0 3 -1 -1")},
+      {"an upgrade asked in the buy phase", replaced("match 2 0 1 1 2 -1 -1", "match 2 0 1 1 4 -1 10")},
+      {"a winner while in play", replaced("match 2 0 1 1 2 -1 -1", "match 2 0 1 1 2 1 -1")},
+      {"over with no winner", replaced("match 2 0 1 1 2 -1 -1", "match 2 0 1 2 0 -1 -1")},
+      {"a purchase asked in the action phase", replaced("match 2 0 1 1 2 -1 -1", "match 2 0 1 0 2 -1 -1")},
+      {"negative counters", replaced("seat 1 1", "seat -7 -9")},
   };
   for (const Case& c : cases) {
     MatchModel out = m;
