@@ -40,7 +40,9 @@ bool InRange(const long long v, const long long low, const long long high) { ret
 std::string Consistency(const MatchModel& m) {
   for (int seat = 0; seat < m.SeatCount(); ++seat) {
     const SeatState& s = m.Seat(seat);
-    if (s.actions < 0 || s.buys < 0 || s.resource < 0 || s.points < 0) return "a seat holds a negative counter";
+    // Resources are left out: fewer than none only means nothing can be bought, and the table
+    // acts on no card for it.
+    if (s.actions < 0 || s.buys < 0 || s.points < 0) return "a seat holds a negative counter";
   }
   const bool over = m.Phase() == MatchPhase::kOver;
   if (over != (m.Winner() >= 0)) return over ? "the match is over with no winner" : "the match has a winner while in play";

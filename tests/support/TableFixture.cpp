@@ -96,7 +96,7 @@ void TableFixture::Sync(const Ask ask, const int effectCard) {
   }
   MatchModel m;
   const std::string why = MatchFile::Read(text.str(), b.cardSet, m);
-  if (!why.empty()) throw std::runtime_error("the table is no match the rules can play: " + why);
+  if (!why.empty()) throw std::runtime_error("the table is no match the rules can play: " + why + "\n" + text.str());
   b.ResetModel(std::move(m));
   for (const auto& p : b.players.players) p->controller->Watch(&b.model);
 }
