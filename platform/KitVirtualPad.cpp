@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -37,21 +38,38 @@ void Apply(const kit::PadLine& line) {
 }
 
 // Runs inside SDL's pump, on the game's thread: reads what the script wrote since the last call.
+// A button or axis moves at most once a pump: SDL tells only the state a pump ends with, so a
+// press and its release read together (a slow frame) would reach the game as nothing. The
+// second change waits in the buffer for the next pump.
 void SDLCALL Update(void*) {
   if (pad.fd < 0) return;
+  uint32_t buttonsMoved = 0, axesMoved = 0;
+  bool full = false;
   for (;;) {
-    const ssize_t got = read(pad.fd, pad.pending.data() + pad.used, pad.pending.size() - pad.used);
-    if (got <= 0) return;  // nothing new (or the writer is gone; it may come back)
-    pad.used += static_cast<size_t>(got);
+    if (!full) {
+      const ssize_t got = read(pad.fd, pad.pending.data() + pad.used, pad.pending.size() - pad.used);
+      if (got > 0) pad.used += static_cast<size_t>(got);
+    }
     size_t start = 0;
-    for (size_t i = 0; i < pad.used; ++i) {
+    bool waits = false;
+    for (size_t i = 0; i < pad.used && !waits; ++i) {
       if (pad.pending[i] != '\n') continue;
-      Apply(kit::ReadPadLine(std::string_view(pad.pending.data() + start, i - start)));
+      const kit::PadLine line = kit::ReadPadLine(std::string_view(pad.pending.data() + start, i - start));
+      uint32_t& moved = line.kind == kit::PadLine::Kind::kAxis ? axesMoved : buttonsMoved;
+      const uint32_t bit = line.kind == kit::PadLine::Kind::kNone ? 0 : 1u << line.index;
+      if ((moved & bit) != 0) {
+        waits = true;
+        break;
+      }
+      moved |= bit;
+      Apply(line);
       start = i + 1;
     }
-    if (start == 0 && pad.used == pad.pending.size()) start = pad.used;  // no newline in a full buffer
+    if (!waits && start == 0 && pad.used == pad.pending.size()) start = pad.used;  // no newline in a full buffer
     std::memmove(pad.pending.data(), pad.pending.data() + start, pad.used - start);
     pad.used -= start;
+    full = pad.used == pad.pending.size();
+    if (waits || start == 0) return;
   }
 }
 
@@ -97,6 +115,8 @@ void StartVirtualPad() {
   if (file == nullptr || *file == '\0' || pad.fd >= 0) return;
   pad.fd = open(file, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (pad.fd < 0) return;
+  // What was written before this run started was meant for another (a pipe cannot seek: fine).
+  lseek(pad.fd, 0, SEEK_END);
   SDL_VirtualJoystickDesc desc{};
   desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
   desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;

@@ -1,7 +1,7 @@
 // Private to platform/: a pad that is no device. When VELMORA_VIRTUAL_PAD names a file, SDL's
-// virtual game controller is plugged in and pressed by the lines written to that file ("a down",
-// "a up", "leftx -32768", in SDL's names for buttons and axes): a script drives the real game as
-// a player's pad does, through SDL's own controller layer.
+// virtual game controller is plugged in and pressed by the lines written to that file while the
+// game runs ("a down", "a up", "leftx -32768", in SDL's names for buttons and axes): a script
+// drives the real game as a player's pad does, through SDL's own controller layer.
 #pragma once
 
 #include <string_view>

@@ -10,7 +10,6 @@ when all were reached, 1 at the first that was not (with the game's last lines).
 import os
 import re
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
@@ -18,13 +17,6 @@ import time
 
 PICTURE_W, PICTURE_H = 800, 600
 SCREEN_W, SCREEN_H = 1280, 800
-
-# Where the game draws what the run clicks and looks at, in the 800x600 picture.
-TITLE_GAME = (600, 370)
-TITLE_ALBUM = (600, 470)
-
-# Levels as the selection screen lists them, left to right.
-LEVELS = ["初級", "中級", "上級", "達人"]
 
 
 class Failed(Exception):
@@ -94,7 +86,7 @@ class Game:
         self.presses = 0
 
     def start(self, *args):
-        open(self.pad_file, "a").close()
+        open(self.pad_file, "w").close()
         self.log = open(self.log_path, "wb")
         env = dict(self.desktop.env, HOME=self.home, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy",
                    VELMORA_TRACE="1", VELMORA_VIRTUAL_PAD=self.pad_file)
@@ -385,6 +377,7 @@ def keyboard_walk(desktop, build, home, shots, game_of):
     game.wait(r"scene Title", timeout=30, poke=lambda: game.key("Return"), every=0.5)
     count.screen("prologue")
     say("keyboard: title, prologue read through and its question answered, back at the title")
+    time.sleep(1.0)  # the title fades in; the ring comes back to プロローグ
     game.key("Down", "Return")  # from プロローグ to ゲーム
     game.wait(r"phase Set")
     time.sleep(1.0)  # the screen fades in; the ring lands on its first face
@@ -429,6 +422,7 @@ def pad_walk(desktop, build, home, shots, game_of):
     game.start("--windowed")
     count = Counter(game, "pad")
     game.wait(r"scene Title")
+    time.sleep(1.0)  # the title fades in
     # The first press shows the ring nearest the pointer, wherever that is: up to the top (設定)
     # first, then down to プロローグ and ゲーム.
     game.pad("dpup", "dpup", "dpup", "dpup", "dpup", "dpdown", "dpdown", "a")
@@ -455,6 +449,7 @@ def pad_walk(desktop, build, home, shots, game_of):
         say("pad: ゲーム終了 left the game with status 0, keeping the match")
         game.start("--windowed")
         game.wait(r"scene Title")
+        time.sleep(1.0)  # the title fades in
         # Up to the top (設定), then down to 対戦のつづき: wherever the ring first shows.
         game.pad("dpup", "dpup", "dpup", "dpup", "dpup", "dpup", "dpdown", "a")
         count.screen("title")
@@ -487,6 +482,7 @@ def mouse_walk(desktop, build, home, shots, game_of):
     settings_for_the_run(home)
     game.start("--windowed")
     game.wait(r"scene Title")
+    time.sleep(1.0)
     game.click(665, 255)  # 対戦のつづき
     taken = game.wait(r"match taken up at (.*)").group(1)
     if not taken.endswith("seat 0 to buy"):
