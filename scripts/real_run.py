@@ -392,6 +392,7 @@ def keyboard_walk(desktop, build, home, shots, game_of):
     def escape_to_title():
         game.key("Escape")
         game.wait(r"menu opened")
+        time.sleep(0.5)  # the menu offers its buttons from its next frame on
         game.key("Down", "Down", "Return")  # 続ける, 設定, タイトルへ戻る
 
     def continue_from_title():
@@ -441,6 +442,7 @@ def pad_walk(desktop, build, home, shots, game_of):
     def quit_game():
         game.pad("back")
         game.wait(r"menu opened")
+        time.sleep(0.5)  # the menu offers its buttons from its next frame on
         game.pad("dpdown", "dpdown", "dpdown", "a")  # ゲーム終了
 
     def start_again():
@@ -502,6 +504,7 @@ def mouse_walk(desktop, build, home, shots, game_of):
     time.sleep(1.0)
     game.key("Escape")
     game.wait(r"menu opened")
+    time.sleep(0.5)  # the menu offers its buttons from its next frame on
     game.click(400, 322)  # タイトルへ戻る
     game.wait(r"scene Title")
     say("mouse: the result page and the reward's story, the selection screen, back at the title by its menu")
@@ -510,6 +513,7 @@ def mouse_walk(desktop, build, home, shots, game_of):
     game.shot("album")
     game.key("Escape")
     game.wait(r"menu opened")
+    time.sleep(0.5)  # the menu offers its buttons from its next frame on
     game.shot("album-menu")
     game.key("Escape")
     game.wait(r"menu closed")
