@@ -98,9 +98,11 @@ TEST(VelmoraSim, KeepsAMatchOneDecisionBeforeSeatZeroWinsForTheGameToTakeUp) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.err.find("kept in end.txt"), std::string::npos) << run.err;
   testsupport::WriteFile("match.txt", testsupport::ReadFile("end.txt") + "rivals 2 0 7\n");
+  // Kept beside the match, which plays with it by reference.
+  const CardSet cards = SystemContext::Instance().cards.Kinds();
   KeptMatch::Kept kept;
   std::string why;
-  ASSERT_TRUE(KeptMatch::Load("match.txt", SystemContext::Instance().cards.Kinds(), kept, why)) << why;
+  ASSERT_TRUE(KeptMatch::Load("match.txt", cards, kept, why)) << why;
   MatchModel& match = kept.model;
   EXPECT_EQ(match.Current(), 0);
   EXPECT_EQ(match.Awaiting(), Ask::kBuy);
